@@ -1,0 +1,73 @@
+// The record operations shared by all eight kinds: Insert, Remove, Copy,
+// Paste and Move of rows, with every reference to the moved rows kept
+// naming the same record. What differs between kinds is data: the carried
+// columns, the columns only Copy/Paste/Move carry, the block rule and the
+// reference rules.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/state.h"
+
+namespace vesk {
+
+// One column, in some table, whose values name rows of the kind being
+// edited. A value v names row t = v - base when 1 <= t <= rows - 1 and v
+// lies in [minValue, maxValue] (the values the column can hold that mean a
+// row of this kind). Every other value is left alone.
+//   Insert: t >= p names t + k; past the last row, or not fitting the
+//           column, it becomes 0 (none).
+//   Remove: t in [p, p + k) becomes 0; t >= p + k names t - k.
+//   Move:   t == source names the destination (0 when it does not fit).
+struct ReferenceRule {
+    Kind table;               // the table holding the references
+    const Column* column;     // every element of every scanned row is checked
+    int firstRow;             // rows scanned, inclusive
+    int lastRow;
+    std::int64_t base = 0;    // 1000 for aircraft in location slots, 4000 for ships
+    std::int64_t minValue;    // values outside [minValue, maxValue] are no
+    std::int64_t maxValue;    // reference of this kind
+};
+
+// A head row (one whose `headColumn` reads below 1, or whose name is empty
+// when `headColumn` is null) takes the `countColumn` rows after it along
+// with it through Insert and Remove.
+struct BlockRule {
+    const Column* headColumn = nullptr;
+    const Column* countColumn = nullptr;
+    bool enabled = false;
+};
+
+struct RecordKind {
+    Kind kind;
+    std::string_view singular;               // "device", used in messages
+    std::vector<const Column*> carried;      // the name first, then the columns
+    std::vector<const Column*> copyOnly;     // carried by Copy, Paste, Move only
+    std::vector<ReferenceRule> references;
+    BlockRule block;
+};
+
+enum class InsertResult { Inserted, NothingSelected, WouldDropRow };
+
+// p is the current row (selection + 1). Insert and Remove of row 0 do
+// nothing. Each sets UnsavedChanges when it changes data.
+InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::string* refusal = nullptr);
+bool removeRows(SharedState& st, const RecordKind& rk, int p);
+void copyRow(SharedState& st, const RecordKind& rk, int p);
+void pasteRow(SharedState& st, const RecordKind& rk, int p);
+// Returns false when nothing was done (no row selected).
+bool moveRow(SharedState& st, const RecordKind& rk, int p);
+
+// Number of rows Insert and Remove take at p: 1, or 1 + the block count of
+// a head row.
+int blockLength(const SharedState& st, const RecordKind& rk, int p);
+
+// Maps one reference value; exposed for tests and the bulk tools.
+std::int64_t mapInsert(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);
+std::int64_t mapRemove(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);
+std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from, int to);
+
+}  // namespace vesk
