@@ -61,4 +61,9 @@ void Table::clearNameFirstByte(int row) {
 
 void Table::fill(std::uint8_t byte) { std::fill(bytes_.begin(), bytes_.end(), byte); }
 
+void Table::swapBytes(Table& other) {
+    assert(layout_ == other.layout_);
+    bytes_.swap(other.bytes_);
+}
+
 }  // namespace vesk

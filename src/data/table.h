@@ -92,6 +92,11 @@ public:
 
     void fill(std::uint8_t byte);
 
+    // Exchanges the contents of two blocks of the same layout without
+    // copying them: a load reads into fresh blocks and swaps them in only
+    // once every file has been read.
+    void swapBytes(Table& other);
+
 private:
     const TableLayout* layout_;
     std::vector<std::uint8_t> bytes_;
