@@ -87,6 +87,9 @@ protected:
     // Common guard of user actions: showing, enabled and focused (focusing
     // it when needed). False: the action is ignored.
     bool takeUserFocus();
+    // One key press and release: keyDown here, keyUp at whichever control
+    // holds the focus by then (Enter in one box may have moved it).
+    void keyStroke(int key, char ch);
 
 private:
     Form& form_;
@@ -205,6 +208,9 @@ public:
     // User action: the button takes the focus (OnExit of the previous
     // control), then OnClick. Ignored unless showing and enabled.
     void click();
+    // Raises OnClick without moving the focus, when showing and enabled
+    // (Enter / Escape reaching the default / cancel button).
+    void press();
 
     NotifyEvent onClick;
 
@@ -347,7 +353,7 @@ public:
     const std::string& item(int i) const { return items_->at(i); }
 
     // -1 = nothing shown. Program write: no event; an index without an
-    // item shows nothing.
+    // item shows nothing and reads back as -1.
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int i);
     // The text shown: the item at itemIndex, or empty.
@@ -404,7 +410,8 @@ public:
     void beginUpdate() { lines_->beginUpdate(); }
     void endUpdate() { lines_->endUpdate(); }
 
-    // -1 = none selected. Program write: no event.
+    // -1 = none selected. Program write: no event; an index without a
+    // line selects nothing.
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int i);
 
@@ -419,9 +426,12 @@ public:
     void keyDown(int key, char ch) override;
 
     // User actions: focus, select line i, OnClick (also for the line that is
-    // already selected). doubleClick(i): click(i), then OnDoubleClick.
+    // already selected). doubleClick(i): click(i), then secondClick(i),
+    // the second press of the double click, which raises OnDoubleClick
+    // (a directory list first enters the directory of line i).
     void click(int i);
     void doubleClick(int i);
+    void secondClick(int i);
 
     NotifyEvent onClick;
     NotifyEvent onDoubleClick;
@@ -487,8 +497,10 @@ private:
 
 class DirectoryListBox;
 
-// Lists the file-system roots ("/" on Linux). Linked to a directory list,
-// a user's pick moves that list to the chosen root before OnChange.
+// Lists the file-system roots ("/" on Linux, followed by the user's home
+// directory as a second starting point). Linked to a directory list, a
+// user's pick of an entry other than the one holding the list's directory
+// moves the list there, before OnChange.
 class DriveComboBox : public ComboBox {
 public:
     DriveComboBox(Form& form, Panel* parent, std::string name);

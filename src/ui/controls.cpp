@@ -1,0 +1,377 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "ui/form.h"
+
+namespace vesk::ui {
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Form& form, Panel* parent, std::string name)
+    : Component(std::move(name)), form_(form), parent_(parent) {
+    assert(!parent || &parent->form() == &form);
+}
+
+void Control::setBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    notify(Change::Geometry);
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    notify(Change::Visible);
+}
+
+bool Control::isShowing() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    notify(Change::Enabled);
+}
+
+bool Control::isEnabledInTree() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+void Control::setHint(std::string h) {
+    if (h == hint_) return;
+    hint_ = std::move(h);
+    notify(Change::Hint);
+}
+
+void Control::setFont(const Font& f) {
+    if (f == font_) return;
+    font_ = f;
+    notify(Change::Font);
+}
+
+void Control::setBold(bool bold) {
+    Font f = font_;
+    f.bold = bold;
+    setFont(f);
+}
+
+bool Control::canFocus() const { return focusable() && isShowing() && isEnabledInTree(); }
+
+bool Control::focused() const { return form_.activeControl() == this; }
+
+bool Control::focus() { return form_.setFocus(this); }
+
+bool Control::takeUserFocus() {
+    if (!canFocus()) return false;
+    if (!focused()) form_.setFocus(this);
+    return true;
+}
+
+void Control::keyDown(int key, char ch) {
+    (void)ch;
+    if (key == Key::Enter || key == Key::Escape) form_.dialogKey(key);
+}
+
+void Control::keyStroke(int key, char ch) {
+    keyDown(key, ch);
+    Control* target = form_.activeControl();
+    (target ? target : this)->keyUp(key);
+}
+
+void Control::pressKey(int key) {
+    if (takeUserFocus()) keyStroke(key, characterFor(key));
+}
+
+// ------------------------------------------------------ Panel, Label, Image
+
+void Panel::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Change::Caption);
+}
+
+void Panel::setBevel(Bevel b) {
+    if (b == bevel_) return;
+    bevel_ = b;
+    notify(Change::Style);
+}
+
+void Panel::setColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    notify(Change::Style);
+}
+
+void Label::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Change::Caption);
+}
+
+void Label::setAlignment(Alignment a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    notify(Change::Style);
+}
+
+void Label::setWordWrap(bool w) {
+    if (w == wordWrap_) return;
+    wordWrap_ = w;
+    notify(Change::Style);
+}
+
+void Label::setTransparent(bool t) {
+    if (t == transparent_) return;
+    transparent_ = t;
+    notify(Change::Style);
+}
+
+Picture& Picture::fillRect(int x, int y, int w, int h, Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::FillRect;
+    op.x = x, op.y = y, op.w = w, op.h = h, op.color = c;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::verticalGradient(int x, int y, int w, int h, Color top, Color bottom) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::VerticalGradient;
+    op.x = x, op.y = y, op.w = w, op.h = h, op.color = top, op.color2 = bottom;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::line(int x1, int y1, int x2, int y2, Color c, int penWidth) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Line;
+    op.x = x1, op.y = y1, op.w = x2, op.h = y2, op.color = c, op.penWidth = penWidth;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::ellipse(int x, int y, int w, int h, Color c, int penWidth) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Ellipse;
+    op.x = x, op.y = y, op.w = w, op.h = h, op.color = c, op.penWidth = penWidth;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::fillEllipse(int x, int y, int w, int h, Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::FillEllipse;
+    op.x = x, op.y = y, op.w = w, op.h = h, op.color = c;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::polygon(std::vector<std::pair<int, int>> points, Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Polygon;
+    op.points = std::move(points), op.color = c;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+Picture& Picture::text(int x, int y, int w, int h, std::string s, const Font& f, Alignment a) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Text;
+    op.x = x, op.y = y, op.w = w, op.h = h, op.text = std::move(s), op.font = f, op.alignment = a;
+    op.color = f.color == kDefaultColor ? 0 : f.color;
+    ops.push_back(std::move(op));
+    return *this;
+}
+
+void Image::setPicture(Picture p) {
+    picture_ = std::move(p);
+    notify(Change::Picture);
+}
+
+void Image::setStretch(bool s) {
+    if (s == stretch_) return;
+    stretch_ = s;
+    notify(Change::Picture);
+}
+
+// ---------------------------------------------------- Button, RadioButton
+
+void Button::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Change::Caption);
+}
+
+void Button::setDefault(bool d) {
+    if (d == default_) return;
+    default_ = d;
+    notify(Change::Style);
+}
+
+void Button::setCancel(bool c) {
+    if (c == cancel_) return;
+    cancel_ = c;
+    notify(Change::Style);
+}
+
+void Button::keyDown(int key, char ch) {
+    if (key == Key::Space)
+        press();
+    else
+        Control::keyDown(key, ch);
+}
+
+void Button::click() {
+    if (!takeUserFocus()) return;
+    if (onClick) onClick(this);
+}
+
+void Button::press() {
+    if (!isShowing() || !isEnabledInTree()) return;
+    if (onClick) onClick(this);
+}
+
+void RadioButton::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Change::Caption);
+}
+
+void RadioButton::setChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    notify(Change::Checked);
+    if (!c) return;
+    for (Control* other : form().controls()) {
+        if (other == this || other->parent() != parent()) continue;
+        if (auto* radio = dynamic_cast<RadioButton*>(other)) radio->setChecked(false);
+    }
+    if (onClick) onClick(this);
+}
+
+void RadioButton::keyDown(int key, char ch) {
+    if (key == Key::Space)
+        setChecked(true);
+    else
+        Control::keyDown(key, ch);
+}
+
+void RadioButton::click() {
+    if (!takeUserFocus()) return;
+    setChecked(true);
+}
+
+// -------------------------------------------------------------------- Edit
+
+void Edit::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    selStart_ = 0;
+    selLength_ = 0;
+    notify(Change::Text);
+    if (onChange) onChange(this);
+}
+
+void Edit::setMaxLength(int n) {
+    if (n == maxLength_) return;
+    maxLength_ = n < 0 ? 0 : n;
+    notify(Change::Style);
+}
+
+void Edit::setSelection(int start, int length) {
+    const int size = static_cast<int>(text_.size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
+    notify(Change::Selection);
+}
+
+void Edit::replaceSelection(const std::string& with) {
+    std::string next = text_.substr(0, static_cast<size_t>(selStart_)) + with +
+                       text_.substr(static_cast<size_t>(selStart_ + selLength_));
+    const int cursorAfter = selStart_ + static_cast<int>(with.size());
+    if (next == text_) {
+        setSelection(cursorAfter, 0);
+        return;
+    }
+    text_ = std::move(next);
+    selStart_ = cursorAfter;
+    selLength_ = 0;
+    notify(Change::Text);
+    if (onChange) onChange(this);
+}
+
+void Edit::keyDown(int key, char ch) {
+    if ((key == Key::Enter || key == Key::Escape) && form().dialogKey(key)) return;
+    if (ch != 0) {
+        char c = ch;
+        if (onKeyPress) onKeyPress(this, c);
+        if (c == 0) return;
+        if (c == '\b') {
+            if (selLength_ == 0) {
+                if (selStart_ == 0) return;
+                selStart_ -= 1;
+                selLength_ = 1;
+            }
+            replaceSelection("");
+        } else if (static_cast<unsigned char>(c) >= 32 && c != 127) {
+            const int after = static_cast<int>(text_.size()) - selLength_ + 1;
+            if (maxLength_ > 0 && after > maxLength_) return;
+            replaceSelection(std::string(1, c));
+        }
+        return;
+    }
+    const int size = static_cast<int>(text_.size());
+    switch (key) {
+    case Key::Delete:
+        if (selLength_ == 0) {
+            if (selStart_ >= size) return;
+            selLength_ = 1;
+        }
+        replaceSelection("");
+        break;
+    case Key::Left:
+        setSelection(selLength_ > 0 ? selStart_ : selStart_ - 1, 0);
+        break;
+    case Key::Right:
+        setSelection(selLength_ > 0 ? cursor() : selStart_ + 1, 0);
+        break;
+    case Key::Home: setSelection(0, 0); break;
+    case Key::End: setSelection(size, 0); break;
+    default: break;
+    }
+}
+
+void Edit::keyUp(int key) {
+    if (onKeyUp) onKeyUp(this, key);
+}
+
+void Edit::type(const std::string& s) {
+    for (char c : s) {
+        if (!takeUserFocus()) return;
+        keyStroke(virtualKeyFor(c), c == '\n' ? '\r' : c);
+    }
+}
+
+void Edit::userSetText(const std::string& s) {
+    if (!takeUserFocus()) return;
+    selectAll();
+    if (s.empty())
+        pressKey(Key::Delete);
+    else
+        type(s);
+}
+
+}  // namespace vesk::ui

@@ -1,0 +1,196 @@
+#include "ui/form.h"
+
+#include "ui/application.h"
+
+namespace vesk::ui {
+
+Form::Form(Application& app, std::string name) : Component(std::move(name)), app_(app) {
+    registerName(*this);
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(std::string c) {
+    if (c == caption_) return;
+    caption_ = std::move(c);
+    notify(Change::Caption);
+}
+
+void Form::setPosition(int left, int top) {
+    if (left == left_ && top == top_) return;
+    left_ = left;
+    top_ = top;
+    notify(Change::Geometry);
+}
+
+void Form::setClientSize(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    notify(Change::Geometry);
+}
+
+int Form::width() const {
+    return clientWidth_ + (borderStyle_ == BorderStyle::None ? 0 : 2 * kFrameWidth);
+}
+
+int Form::height() const {
+    int h = clientHeight_;
+    if (borderStyle_ != BorderStyle::None) h += 2 * kFrameWidth + kCaptionHeight;
+    if (menu_ && !menu_->items().empty()) h += kMenuHeight;
+    return h;
+}
+
+void Form::setBorderStyle(BorderStyle s) {
+    if (s == borderStyle_) return;
+    borderStyle_ = s;
+    notify(Change::Style);
+}
+
+void Form::setBorderIcons(const BorderIcons& icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    notify(Change::Style);
+}
+
+void Form::setAlwaysOnTop(bool on) {
+    if (on == alwaysOnTop_) return;
+    alwaysOnTop_ = on;
+    notify(Change::Style);
+}
+
+void Form::show() {
+    if (!visible_) {
+        visible_ = true;
+        notify(Change::Visible);
+        if (onShow) onShow(this);
+    }
+    app_.activate(this);
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    notify(Change::Visible);
+    app_.formHidden(*this);
+}
+
+bool Form::close() {
+    bool canClose = true;
+    if (onCloseQuery) onCloseQuery(this, canClose);
+    if (!canClose) return false;
+    hide();
+    if (this == app_.mainForm()) app_.terminate();
+    return true;
+}
+
+bool Form::active() const { return app_.activeForm() == this; }
+
+bool Form::setFocus(Control* control) {
+    if (control && (&control->form() != this || !control->canFocus())) return false;
+    if (control == activeControl_) return true;
+    Control* old = activeControl_;
+    activeControl_ = control;
+    notify(Change::Focus);
+    if (old && old->onExit) old->onExit(old);
+    if (!control) return true;
+    // Entering an edit by the keyboard or from code selects its text, so
+    // that typing replaces it.
+    if (auto* edit = dynamic_cast<Edit*>(control)) edit->selectAll();
+    if (control->onEnter) control->onEnter(control);
+    return true;
+}
+
+Button* Form::defaultButton() const {
+    for (Control* c : order_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->isDefault() && b->isShowing() && b->isEnabledInTree())
+            return b;
+    return nullptr;
+}
+
+Button* Form::cancelButton() const {
+    for (Control* c : order_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->isCancel() && b->isShowing() && b->isEnabledInTree())
+            return b;
+    return nullptr;
+}
+
+bool Form::dialogKey(int key) {
+    Button* target = nullptr;
+    if (key == Key::Enter) {
+        target = dynamic_cast<Button*>(activeControl_);
+        if (!target) target = defaultButton();
+    } else if (key == Key::Escape) {
+        target = cancelButton();
+    }
+    if (!target) return false;
+    target->press();
+    return true;
+}
+
+void Form::pressEnter() {
+    if (activeControl_ && activeControl_->canFocus())
+        activeControl_->pressKey(Key::Enter);
+    else
+        dialogKey(Key::Enter);
+}
+
+void Form::pressEscape() {
+    if (activeControl_ && activeControl_->canFocus())
+        activeControl_->pressKey(Key::Escape);
+    else
+        dialogKey(Key::Escape);
+}
+
+Component* Form::findComponent(const std::string& name) const {
+    auto it = names_.find(name);
+    return it == names_.end() ? nullptr : it->second;
+}
+
+MainMenu& Form::mainMenu(const std::string& name) {
+    if (!menu_) {
+        menu_ = std::make_unique<MainMenu>(*this, name);
+        registerName(*menu_);
+        notify(Change::Children);
+    }
+    return *menu_;
+}
+
+int Form::messageBox(const std::string& text, const std::string& caption, int style) {
+    return app_.messages().show(this, text, caption, style);
+}
+
+void Form::registerName(Component& c) {
+    if (c.name().empty()) return;
+    if (!names_.emplace(c.name(), &c).second)
+        throw std::logic_error("form " + name() + ": duplicate name '" + c.name() + "'");
+}
+
+void Form::adopt(std::unique_ptr<Control> control) {
+    registerName(*control);
+    order_.push_back(control.get());
+    controls_.push_back(std::move(control));
+}
+
+void Form::fireCreate() {
+    if (onCreate) onCreate(this);
+}
+
+void Form::activated() {
+    if (!activeControl_) {
+        for (Control* c : order_)
+            if (c->canFocus()) {
+                setFocus(c);
+                break;
+            }
+    }
+    notify(Change::Focus);
+    if (onActivate) onActivate(this);
+}
+
+void Form::deactivated() {
+    notify(Change::Focus);
+    if (onDeactivate) onDeactivate(this);
+}
+
+}  // namespace vesk::ui
