@@ -1,5 +1,8 @@
 #include "data/formation.h"
 
+#include <cstring>
+#include <utility>
+
 namespace vesk {
 
 namespace {
@@ -46,7 +49,9 @@ void FindAlliedFormation(Database& db, int row) {
 void ResetAirGroupDefaults(Table& airGroup, const Table& aircraft) {
     using G = AirGroupTable;
     using A = AircraftTable;
-    static_assert(G::WeaponDevice.perRow == A::WeaponDevice.perRow);
+    static_assert(G::WeaponDevice.bytesPerRow() == A::WeaponDevice.bytesPerRow());
+    static_assert(G::WeaponCount.bytesPerRow() == A::WeaponCount.bytesPerRow());
+    static_assert(G::WeaponFacing.bytesPerRow() == A::WeaponFacing.bytesPerRow());
     for (int g = 0; g < airGroup.rows(); ++g) {
         airGroup.set(G::Target, g, 0);
         airGroup.set(G::Mission, g, 7);  // recon
@@ -58,11 +63,11 @@ void ResetAirGroupDefaults(Table& airGroup, const Table& aircraft) {
         // The type byte comes from a file and can exceed the aircraft rows.
         const int a = int(airGroup.get(G::AircraftType, g));
         if (a >= aircraft.rows()) continue;
-        for (int j = 0; j < G::WeaponDevice.perRow; ++j) {
-            airGroup.set(G::WeaponDevice, g, aircraft.get(A::WeaponDevice, a, j), j);
-            airGroup.set(G::WeaponCount, g, aircraft.get(A::WeaponCount, a, j), j);
-            airGroup.set(G::WeaponFacing, g, aircraft.get(A::WeaponFacing, a, j), j);
-        }
+        // The slot arrays have the same widths in both tables: a row's slots
+        // are one run of bytes in each.
+        for (auto [to, from] : {std::pair{&G::WeaponDevice, &A::WeaponDevice}, std::pair{&G::WeaponCount, &A::WeaponCount},
+                                std::pair{&G::WeaponFacing, &A::WeaponFacing}})
+            std::memcpy(airGroup.at(*to, g), aircraft.at(*from, a), to->bytesPerRow());
     }
 }
 

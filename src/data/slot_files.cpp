@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <memory>
 #include <cstdio>
 
 #include "data/fixups.h"
@@ -55,6 +55,11 @@ void syncDirectoryOf(const std::string& path) {
     if (fd < 0) return;  // the file itself is safe; only the rename's durability is at stake
     ::fsync(fd);
     ::close(fd);
+}
+
+Database& loadBuffer(SharedState& s) {
+    if (!s.LoadBuffer) s.LoadBuffer = std::make_unique<Database>();
+    return *s.LoadBuffer;
 }
 
 void report(FileMessages& messages, std::string_view text, std::string_view caption) {
@@ -138,7 +143,7 @@ bool readTableInto(SharedState& s, Kind k, Table& dest, FileMessages& messages) 
 }
 
 bool readTableFile(SharedState& s, Kind k, FileMessages& messages) {
-    Table fresh(layoutOf(k));
+    Table& fresh = loadBuffer(s).table(k);
     if (!readTableInto(s, k, fresh, messages)) return false;
     s.db.table(k).swapBytes(fresh);
     return true;
@@ -191,7 +196,7 @@ bool WriteLeadersFile(SharedState& s, FileMessages& m, const WriteOptions& o) {
 }
 
 bool LoadAllData(SharedState& s, FileMessages& messages, const std::function<void()>& onLoaded) {
-    Database next;
+    Database& next = loadBuffer(s);
     // The defaults go in before the air-group file, as they always have; a
     // file of the right length then replaces every value they set.
     ResetAirGroupDefaults(next.airGroup, s.db.aircraft);

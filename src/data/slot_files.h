@@ -3,7 +3,7 @@
 //
 // A save writes each file to a temporary file beside it, flushes it to disk
 // and renames it over the old one, so a failed save never damages the file
-// that was there. A load reads all eight files into fresh blocks and swaps
+// that was there. A load reads all eight files into scratch blocks and swaps
 // them in only when every one was read, so a failed load changes no table.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct SharedState {
     std::array<CopyState, KindCount> Copy;
 
     CopyState& copy(Kind k) { return Copy[std::size_t(k)]; }
+
+    // Scratch blocks that a load reads the files into before it swaps them
+    // with the tables; afterwards they hold the previous slot. Kept between
+    // loads so that each load does not allocate and fault in 7 MB anew.
+    std::unique_ptr<Database> LoadBuffer;
 };
 
 // The one instance, alive for the whole run.

@@ -2,6 +2,7 @@
 // column by column, which is also, byte for byte, the table's data file.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -54,7 +55,14 @@ struct TableLayout {
 
 // Storing keeps the low bytes of the 32-bit two's-complement value that fit
 // the width; reading interprets the stored bits by the column's signedness.
-std::int64_t truncateToColumn(const Column& c, std::int64_t value);
+inline std::int64_t truncateToColumn(const Column& c, std::int64_t value) {
+    const auto bits = std::uint32_t(value);  // wraps modulo 2^32
+    switch (c.width) {
+    case 1: return c.isSigned ? std::int64_t(std::int8_t(bits)) : std::int64_t(std::uint8_t(bits));
+    case 2: return c.isSigned ? std::int64_t(std::int16_t(bits)) : std::int64_t(std::uint16_t(bits));
+    default: return c.isSigned ? std::int64_t(std::int32_t(bits)) : std::int64_t(bits);
+    }
+}
 
 class Table {
 public:
@@ -75,13 +83,29 @@ public:
 
     // Address of element j of `row` in column c. The row and element must be
     // inside the table (checked in debug builds).
-    std::uint8_t* at(const Column& c, int row, int j = 0);
-    const std::uint8_t* at(const Column& c, int row, int j = 0) const;
+    // Inline: the fix-ups and searches call these for every row of a table.
+    std::uint8_t* at(const Column& c, int row, int j = 0) {
+        assert(contains(c, row, j));
+        return bytes_.data() + c.offset + std::size_t(c.bytesPerRow()) * std::size_t(row) +
+               std::size_t(c.width) * std::size_t(j);
+    }
+    const std::uint8_t* at(const Column& c, int row, int j = 0) const {
+        return const_cast<Table*>(this)->at(c, row, j);
+    }
 
     // The value as the column's signedness reads it.
-    std::int64_t get(const Column& c, int row, int j = 0) const;
+    std::int64_t get(const Column& c, int row, int j = 0) const {
+        const std::uint8_t* p = at(c, row, j);
+        std::uint32_t bits = 0;
+        for (int b = c.width - 1; b >= 0; --b) bits = (bits << 8) | p[b];  // little-endian
+        return truncateToColumn(c, std::int64_t(bits));
+    }
     // Stores `value` truncated to the column's width.
-    void set(const Column& c, int row, std::int64_t value, int j = 0);
+    void set(const Column& c, int row, std::int64_t value, int j = 0) {
+        std::uint8_t* p = at(c, row, j);
+        auto bits = std::uint32_t(value);
+        for (int b = 0; b < c.width; ++b, bits >>= 8) p[b] = std::uint8_t(bits & 0xFF);
+    }
 
     // The row's name: at most 20 characters, ended by the first zero byte.
     std::string name(int row) const;
