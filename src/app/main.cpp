@@ -1,1 +1,26 @@
-int main() { return 0; }
+// Vesk Edit: starts the application with its five forms and runs it.
+#include <QApplication>
+
+#include <exception>
+
+#include "app/program.h"
+#include "ui/qt/qt_renderer.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    vesk::ui::QtRenderer::applyApplicationFont();
+    vesk::SharedState& st = vesk::state();
+    try {
+        vesk::Program program(st, [](vesk::ui::Application& app) { vesk::ui::QtRenderer::adoptScreenSize(app); });
+        vesk::ui::QtRenderer renderer(program.app);
+        try {
+            program.app.run();
+        } catch (const std::exception& e) {
+            vesk::reportException(program.app, e);
+        }
+    } catch (const std::exception& e) {
+        vesk::ui::Application fallback;
+        vesk::reportException(fallback, e);
+    }
+    return 0;
+}

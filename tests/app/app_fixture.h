@@ -1,0 +1,44 @@
+// A whole program, headless, over generated sample slots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/program.h"
+#include "data/state.h"
+
+namespace vesk::apptest {
+
+// A directory holding generated slots 30 and 31 (and the slot-000 files),
+// written once per test run.
+const std::filesystem::path& sampleDirectory();
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest();
+    ~AppTest() override;
+
+    TFMain& main() { return *program->FMain; }
+    ui::HeadlessMessageService& messages() { return *program->app.headlessMessages(); }
+    template <class T>
+    T& find(const std::string& name) {
+        return main().find<T>(name);
+    }
+
+    // Loads a slot of the sample directory as the load dialog does on success.
+    void loadSlot(int slot = 30);
+    // Clicks the screen button `button` ("bDevice"...).
+    void showScreen(const std::string& button);
+    // The bytes of every table, to compare before and after.
+    std::vector<std::uint8_t> snapshot() const;
+
+    std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
+    SharedState& st = *state;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace vesk::apptest
