@@ -74,6 +74,15 @@ void fillOpaque(Table& t, SampleRandom& rnd) {
         }
 }
 
+// A row in [lo, hi] whose name is set, so that references name real rows.
+int pickNamed(SampleRandom& rnd, const Table& t, int lo, int hi) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const int r = rnd.range(lo, hi);
+        if (!t.name(r).empty()) return r;
+    }
+    return lo;
+}
+
 // Row 0 carries the stamps of the slot the data came from.
 void stampAsFrom(Table& t, Kind k, int slot) { setSaveStamps(t, k, slot); }
 
@@ -137,16 +146,17 @@ void makeDevices(Table& d, SampleRandom& rnd) {
 }
 
 void fillSlots(Table& t, const Column& device, const Column& count, const Column& facing, int row, int used,
-               int maxDevice, SampleRandom& rnd) {
+               const Table& devices, SampleRandom& rnd) {
     for (int j = 0; j < used; ++j) {
-        t.set(device, row, rnd.range(1, maxDevice), j);
+        t.set(device, row, pickNamed(rnd, devices, 1, 255), j);
         t.set(count, row, rnd.range(1, 12), j);
         t.set(facing, row, rnd.range(0, 5), j);
     }
 }
 
-void makeAircraft(Table& a, SampleRandom& rnd) {
+void makeAircraft(Database& db, SampleRandom& rnd) {
     using A = AircraftTable;
+    Table& a = db.aircraft;
     for (int r = 1; r < AircraftRows; ++r) {
         if (rnd.chance(3)) continue;
         setName(a, r, format("%s %c%d", std::string(pick(rnd, AircraftNames)).c_str(), 'a' + r % 26, r), rnd);
@@ -160,7 +170,7 @@ void makeAircraft(Table& a, SampleRandom& rnd) {
         a.set(A::Endurance, r, rnd.range(150, 1500));
         a.set(A::Armor, r, rnd.range(0, 3));
         a.set(A::Durability, r, rnd.range(5, 60));
-        fillSlots(a, A::WeaponDevice, A::WeaponCount, A::WeaponFacing, r, rnd.range(1, 6), 255, rnd);
+        fillSlots(a, A::WeaponDevice, A::WeaponCount, A::WeaponFacing, r, rnd.range(1, 6), db.device, rnd);
         a.set(A::MaxLoad, r, rnd.range(0, 8000));
         a.set(A::FirstMonth, r, rnd.range(1, 12));
         a.set(A::FirstYear, r, rnd.range(36, 45));
@@ -172,8 +182,9 @@ void makeAircraft(Table& a, SampleRandom& rnd) {
     }
 }
 
-void makeShipClasses(Table& c, SampleRandom& rnd) {
+void makeShipClasses(Database& db, SampleRandom& rnd) {
     using C = ShipClassTable;
+    Table& c = db.shipClass;
     for (int r = 1; r < ClassRows; ++r) {
         if (rnd.chance(4)) continue;
         setName(c, r, format("%s Class %d", std::string(pick(rnd, ClassNames)).c_str(), r), rnd);
@@ -187,7 +198,7 @@ void makeShipClasses(Table& c, SampleRandom& rnd) {
         c.set(C::Fuel, r, rnd.range(100, 8000));
         c.set(C::Durability, r, rnd.range(5, 250));
         const int used = rnd.range(1, 14);
-        fillSlots(c, C::WeaponDevice, C::WeaponCount, C::WeaponFacing, r, used, 255, rnd);
+        fillSlots(c, C::WeaponDevice, C::WeaponCount, C::WeaponFacing, r, used, db.device, rnd);
         for (int j = 0; j < used; ++j) {
             c.set(C::WeaponAmmo, r, rnd.range(0, 200), j);
             c.set(C::WeaponTurrets, r, rnd.range(0, 4), j);
@@ -219,10 +230,11 @@ void makeLeaders(Table& o, SampleRandom& rnd) {
     }
 }
 
-int randomBase(SampleRandom& rnd) { return rnd.range(BaseFirst, BaseLast); }
-
-void makeLocations(Table& l, SampleRandom& rnd) {
+void makeLocations(Database& db, SampleRandom& rnd) {
     using L = LocationTable;
+    Table& l = db.location;
+    auto randomBase = [&](SampleRandom& r) { return pickNamed(r, l, BaseFirst, BaseLast); };
+    auto leader = [&] { return pickNamed(rnd, db.leader, 1, LeaderRows - 1); };
     auto common = [&](int r, int type) {
         l.set(L::Type, r, type);
         l.set(L::LocX, r, rnd.range(-50, 220));
@@ -237,8 +249,8 @@ void makeLocations(Table& l, SampleRandom& rnd) {
     auto slots = [&](int r, int used) {
         for (int j = 0; j < used; ++j) {
             // Mostly devices; some slots hold aircraft types.
-            const int device = rnd.chance(15) ? AircraftSlotBase + rnd.range(1, AircraftRows - 1)
-                                              : rnd.range(1, DeviceRows - 1);
+            const int device = rnd.chance(15) ? AircraftSlotBase + pickNamed(rnd, db.aircraft, 1, AircraftRows - 1)
+                                              : pickNamed(rnd, db.device, 1, DeviceRows - 1);
             l.set(L::WeaponDevice, r, device, j);
             l.set(L::WeaponCount, r, rnd.range(1, 60), j);
             l.set(L::WeaponDis, r, rnd.range(0, 10), j);
@@ -279,7 +291,7 @@ void makeLocations(Table& l, SampleRandom& rnd) {
         setName(l, r, format("%d %s HQ", r - HqFirst + 1, r % 2 ? "Area" : "Fleet"), rnd);
         common(r, 4);
         l.set(L::Capacity, r, rnd.range(1, 12));
-        l.set(L::Leader, r, rnd.range(1, LeaderRows - 1));
+        l.set(L::Leader, r, leader());
         l.set(L::HomeBase, r, randomBase(rnd));
     }
 
@@ -310,7 +322,7 @@ void makeLocations(Table& l, SampleRandom& rnd) {
         common(r, type);
         l.set(L::Suffix, r, type * 10 + rnd.range(0, 9));
         l.set(L::HQ, r, rnd.range(HqFirst, HqLast));
-        l.set(L::Leader, r, rnd.chance(50) ? rnd.range(1, LeaderRows - 1) : 0);
+        l.set(L::Leader, r, rnd.chance(50) ? leader() : 0);
         l.set(L::Experience, r, rnd.range(20, 90));
         l.set(L::Morale, r, rnd.range(20, 99));
         l.set(L::Damage, r, rnd.range(0, 30));
@@ -343,13 +355,16 @@ void makeLocations(Table& l, SampleRandom& rnd) {
         setName(l, r, format("TF %d", r - TaskForceFirst + 1), rnd);
         common(r, 5);
         l.set(L::HomeBase, r, randomBase(rnd));
-        l.set(L::Leader, r, rnd.range(1, LeaderRows - 1));
+        l.set(L::Leader, r, leader());
     }
 }
 
-void makeShips(Table& s, const Table& classes, SampleRandom& rnd) {
+void makeShips(Database& db, SampleRandom& rnd) {
     using S = ShipTable;
     using C = ShipClassTable;
+    Table& s = db.ship;
+    const Table& classes = db.shipClass;
+    auto randomBase = [&](SampleRandom& r) { return pickNamed(r, db.location, BaseFirst, BaseLast); };
     int r = 1;
     while (r < ShipRows) {
         // Each fleet starts with a head row: no class, the count of its ships.
@@ -359,7 +374,7 @@ void makeShips(Table& s, const Table& classes, SampleRandom& rnd) {
         ++r;
         for (int i = 0; i < count && r < ShipRows; ++i, ++r) {
             if (rnd.chance(3)) continue;
-            const int cls = rnd.range(1, ClassRows - 1);
+            const int cls = pickNamed(rnd, classes, 1, ClassRows - 1);
             setName(s, r, format("%s %d", std::string(pick(rnd, ShipNames)).c_str(), r), rnd);
             s.set(S::ClassIndex, r, cls);
             s.set(S::ExpNight, r, rnd.range(20, 90));
@@ -380,7 +395,7 @@ void makeShips(Table& s, const Table& classes, SampleRandom& rnd) {
             s.set(S::Fires, r, rnd.chance(5) ? rnd.range(1, 20) : 0);
             s.set(S::Damage, r, rnd.chance(10) ? rnd.range(1, 60) : 0);
             s.set(S::Flooding, r, rnd.chance(5) ? rnd.range(1, 30) : 0);
-            s.set(S::Captain, r, rnd.chance(40) ? rnd.range(1, LeaderRows - 1) : 0);
+            s.set(S::Captain, r, rnd.chance(40) ? pickNamed(rnd, db.leader, 1, LeaderRows - 1) : 0);
             s.set(S::Nationality, r, rnd.range(1, 8));
             s.set(S::Delay, r, rnd.chance(15) ? rnd.range(1, 900) : 0);
             s.set(S::Sunk, r, rnd.chance(3) ? rnd.range(1, 900) : 0);
@@ -388,19 +403,22 @@ void makeShips(Table& s, const Table& classes, SampleRandom& rnd) {
     }
 }
 
-void makeAirGroups(Table& g, const Table& aircraft, SampleRandom& rnd) {
+void makeAirGroups(Database& db, SampleRandom& rnd) {
     using G = AirGroupTable;
+    Table& g = db.airGroup;
+    const Table& aircraft = db.aircraft;
+    auto randomBase = [&](SampleRandom& r) { return pickNamed(r, db.location, BaseFirst, BaseLast); };
     for (int r = 1; r < AirGroupRows; ++r) {
         if (rnd.chance(3)) continue;
-        const int a = rnd.range(1, AircraftRows - 1);
+        const int a = pickNamed(rnd, aircraft, 1, AircraftRows - 1);
         setName(g, r, format("%d Sentai %d", rnd.range(1, 300), r), rnd);
         g.set(G::Type, r, rnd.range(0, 6));
         g.set(G::AircraftType, r, a);
-        g.set(G::Commander, r, rnd.chance(50) ? rnd.range(1, LeaderRows - 1) : 0);
+        g.set(G::Commander, r, rnd.chance(50) ? pickNamed(rnd, db.leader, 1, LeaderRows - 1) : 0);
         g.set(G::HQ, r, rnd.range(HqFirst, HqLast));
         g.set(G::Hidden78000, r, rnd.range(0, 255));
         // Carrier groups sit aboard a ship; the rest at a base.
-        g.set(G::Location, r, rnd.chance(25) ? ShipLocationBase + rnd.range(1, ShipRows - 1) : randomBase(rnd));
+        g.set(G::Location, r, rnd.chance(25) ? ShipLocationBase + pickNamed(rnd, db.ship, 1, ShipRows - 1) : randomBase(rnd));
         for (int j = 0; j < G::WeaponDevice.perRow; ++j) {
             g.set(G::WeaponDevice, r, aircraft.get(AircraftTable::WeaponDevice, a, j), j);
             g.set(G::WeaponCount, r, aircraft.get(AircraftTable::WeaponCount, a, j), j);
@@ -425,16 +443,17 @@ void makeAirGroups(Table& g, const Table& aircraft, SampleRandom& rnd) {
     }
 }
 
-void makePilots(Table& p, SampleRandom& rnd) {
+void makePilots(Database& db, SampleRandom& rnd) {
     using P = PilotTable;
+    Table& p = db.pilot;
     for (int r = 1; r < PilotRows; ++r) {
         if (rnd.chance(2)) continue;
         setName(p, r, format("%s %d", std::string(pick(rnd, FamilyNames)).c_str(), r), rnd);
         p.set(P::Rank, r, rnd.range(0, 10));
         p.set(P::Experience, r, rnd.range(20, 99));
-        p.set(P::Group, r, rnd.range(1, AirGroupRows - 1));
+        p.set(P::Group, r, pickNamed(rnd, db.airGroup, 1, AirGroupRows - 1));
         p.set(P::Delay, r, rnd.chance(10) ? rnd.range(1, 600) : 0);
-        p.set(P::Command, r, rnd.chance(5) ? rnd.range(1, LeaderRows - 1) : 0);
+        p.set(P::Command, r, rnd.chance(5) ? pickNamed(rnd, db.leader, 1, LeaderRows - 1) : 0);
     }
 }
 
@@ -449,13 +468,14 @@ void generateSampleSlot(Database& db, std::uint32_t seed) {
         stampAsFrom(t, k, 7);
     }
     makeDevices(db.device, rnd);
-    makeAircraft(db.aircraft, rnd);
-    makeShipClasses(db.shipClass, rnd);
+    // In dependency order: each table refers only to tables made before it.
+    makeAircraft(db, rnd);
+    makeShipClasses(db, rnd);
     makeLeaders(db.leader, rnd);
-    makeLocations(db.location, rnd);
-    makeShips(db.ship, db.shipClass, rnd);
-    makeAirGroups(db.airGroup, db.aircraft, rnd);
-    makePilots(db.pilot, rnd);
+    makeLocations(db, rnd);
+    makeShips(db, rnd);
+    makeAirGroups(db, rnd);
+    makePilots(db, rnd);
 }
 
 bool writeSlotFiles(const Database& db, const std::string& dir, int slot, const WriteOptions& options) {
