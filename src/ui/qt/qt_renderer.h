@@ -27,9 +27,10 @@ class Form;
 
 class QtRenderer {
 public:
-    // Builds the windows of every form of app (a QApplication must exist),
-    // installs the Qt message service and the event loop into app.
-    explicit QtRenderer(Application& app);
+    // Builds the windows of every form of app (a QApplication must exist)
+    // and installs the event loop into app; with realMessageBoxes also the
+    // Qt message service (tests keep the headless one).
+    explicit QtRenderer(Application& app, bool realMessageBoxes = true);
     ~QtRenderer();
     QtRenderer(const QtRenderer&) = delete;
     QtRenderer& operator=(const QtRenderer&) = delete;
