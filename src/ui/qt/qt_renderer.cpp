@@ -274,6 +274,16 @@ private:
     ComboBox& combo_;
 };
 
+// Like the desktop's radio buttons, the whole control's rectangle takes the
+// click, not only the indicator and the caption.
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 void QtRenderer::Impl::build() {
@@ -388,7 +398,7 @@ QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
         return w;
     }
     if (auto* radio = dynamic_cast<RadioButton*>(&c)) {
-        auto* w = new QRadioButton(toQString(radio->caption()), parent);
+        auto* w = new RadioWidget(toQString(radio->caption()), parent);
         // The control layer keeps the group: Qt only shows its state.
         w->setAutoExclusive(false);
         w->setChecked(radio->checked());

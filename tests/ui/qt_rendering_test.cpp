@@ -1,0 +1,251 @@
+// The Qt rendering driven by real key and mouse events: every step must run
+// the same handlers in the same order as the headless user action.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+
+#include "ui/qt/qt_renderer.h"
+#include "ui/ui_fixture.h"
+
+namespace vesk::ui::test {
+namespace {
+
+QApplication& qapp() {
+    static int argc = 1;
+    static char name[] = "vesk_ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QtRenderer::applyApplicationFont();
+        return a;
+    }();
+    return *app;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// One application whose form is either driven headless or shown in Qt.
+struct Side {
+    explicit Side(bool rendered) {
+        qapp();
+        if (rendered) renderer = std::make_unique<QtRenderer>(app, false);
+        form.show();
+        settle();
+        log.clear();
+    }
+    ~Side() { renderer.reset(); }
+    template <class W>
+    W* widget(Control& c) {
+        return dynamic_cast<W*>(renderer->widget(c));
+    }
+    QPoint lineCentre(int row) {
+        auto* view = widget<QListView>(form.list);
+        return view->visualRect(view->model()->index(row, 0)).center();
+    }
+
+    Application app;
+    Log log;
+    LoggedForm& form = app.createForm<LoggedForm>(log, "Logged");
+    std::unique_ptr<QtRenderer> renderer;
+};
+
+struct Step {
+    const char* name;
+    std::function<void(Side&)> headless;
+    std::function<void(Side&)> real;
+    bool silent = false;  // the step raises no event at all
+};
+
+const Step kSteps[] = {
+    {"TypeIntoEdit", [](Side& s) { s.form.other.type("12"); },
+     [](Side& s) { QTest::keyClicks(s.widget<QLineEdit>(s.form.other), "12"); }},
+    {"TypePastMaxLength", [](Side& s) { s.form.edit.type("abcd"); },
+     [](Side& s) { QTest::keyClicks(s.widget<QLineEdit>(s.form.edit), "abcd"); }},
+    {"Backspace", [](Side& s) { s.form.edit.pressKey(Key::Backspace); },
+     [](Side& s) { QTest::keyClick(s.widget<QLineEdit>(s.form.edit), Qt::Key_Backspace); }},
+    {"ArrowInEdit", [](Side& s) { s.form.edit.pressKey(Key::Left); },
+     [](Side& s) { QTest::keyClick(s.widget<QLineEdit>(s.form.edit), Qt::Key_Left); }},
+    {"ClickListLine", [](Side& s) { s.form.list.click(3); },
+     [](Side& s) {
+         QTest::mouseClick(s.widget<QListView>(s.form.list)->viewport(), Qt::LeftButton, {}, s.lineCentre(3));
+     }},
+    {"ArrowDownInList", [](Side& s) { s.form.list.pressKey(Key::Down); },
+     [](Side& s) { QTest::keyClick(s.widget<QListView>(s.form.list), Qt::Key_Down); }},
+    {"DoubleClickListLine", [](Side& s) { s.form.list.doubleClick(6); },
+     [](Side& s) {
+         QWidget* viewport = s.widget<QListView>(s.form.list)->viewport();
+         QTest::mouseClick(viewport, Qt::LeftButton, {}, s.lineCentre(6));
+         QTest::mouseDClick(viewport, Qt::LeftButton, {}, s.lineCentre(6));
+     }},
+    {"OpenComboAndChoose",
+     [](Side& s) {
+         s.form.combo.openList();
+         s.form.combo.pick(1);
+     },
+     [](Side& s) {
+         auto* combo = s.widget<QComboBox>(s.form.combo);
+         QTest::mouseClick(combo, Qt::LeftButton);
+         settle();
+         combo->view()->setCurrentIndex(combo->model()->index(1, 0));
+         QTest::keyClick(combo->view(), Qt::Key_Return);
+         settle();
+     }},
+    {"ChooseTheSameItemAgain",
+     [](Side& s) {
+         s.form.combo.openList();
+         s.form.combo.pick(1);
+     },
+     [](Side& s) {
+         auto* combo = s.widget<QComboBox>(s.form.combo);
+         QTest::mouseClick(combo, Qt::LeftButton);
+         settle();
+         QTest::keyClick(combo->view(), Qt::Key_Return);
+         settle();
+     }},
+    {"ArrowOnClosedCombo", [](Side& s) { s.form.combo.pressKey(Key::Down); },
+     [](Side& s) { QTest::keyClick(s.widget<QComboBox>(s.form.combo), Qt::Key_Down); }},
+    {"ClickRadio", [](Side& s) { s.form.r2.click(); },
+     [](Side& s) { QTest::mouseClick(s.widget<QRadioButton>(s.form.r2), Qt::LeftButton); }},
+    {"ClickCheckedRadio", [](Side& s) { s.form.r2.click(); },
+     [](Side& s) { QTest::mouseClick(s.widget<QRadioButton>(s.form.r2), Qt::LeftButton); }, true},
+    {"ClickButton", [](Side& s) { s.form.button.click(); },
+     [](Side& s) { QTest::mouseClick(s.widget<QPushButton>(s.form.button), Qt::LeftButton); }},
+    {"EnterInEditPressesDefault",
+     [](Side& s) {
+         s.form.button.setDefault(true);
+         s.form.other.pressKey(Key::Enter);
+     },
+     [](Side& s) {
+         s.form.button.setDefault(true);
+         QTest::keyClick(s.widget<QLineEdit>(s.form.other), Qt::Key_Return);
+     }},
+    {"CloseRefusedThenAllowed",
+     [](Side& s) {
+         s.form.close();
+         s.form.close();
+     },
+     [](Side& s) {
+         s.renderer->window(s.form)->close();
+         settle();
+         s.renderer->window(s.form)->close();
+         settle();
+     }},
+};
+
+TEST(QtRendering, RealInputRunsTheSameHandlersAsUserActions) {
+    Side headless(false);
+    Side rendered(true);
+    for (Side* side : {&headless, &rendered}) {
+        Side& s = *side;
+        int queries = 0;
+        s.form.onCloseQuery = [&s, queries](Component* c, bool& canClose) mutable {
+            s.log.push_back(c->name() + ".closequery");
+            canClose = ++queries > 1;
+        };
+    }
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        headless.log.clear();
+        rendered.log.clear();
+        step.headless(headless);
+        step.real(rendered);
+        settle();
+        EXPECT_EQ(rendered.log, headless.log);
+        EXPECT_EQ(headless.log.empty(), step.silent);
+    }
+    EXPECT_TRUE(rendered.widget<QRadioButton>(rendered.form.r2)->isChecked())
+        << "clicking the checked radio button leaves it checked";
+    EXPECT_TRUE(rendered.app.terminated());
+    EXPECT_FALSE(rendered.renderer->window(rendered.form)->isVisible());
+}
+
+TEST(QtRendering, ProgramChangesShowAtOnce) {
+    Side s(true);
+    s.form.edit.setText("77");
+    EXPECT_EQ(s.widget<QLineEdit>(s.form.edit)->text(), "77");
+    s.form.list.beginUpdate();
+    s.form.list.clear();
+    for (int i = 0; i < 500; ++i) s.form.list.add("row " + std::to_string(i));
+    s.form.list.endUpdate();
+    s.form.list.setItemIndex(42);
+    auto* view = s.widget<QListView>(s.form.list);
+    EXPECT_EQ(view->model()->rowCount(), 500);
+    EXPECT_EQ(view->currentIndex().row(), 42);
+    s.form.list.setLine(42, "renamed");
+    EXPECT_EQ(view->model()->index(42, 0).data().toString(), "renamed");
+
+    // Refilling the combo's items and choosing the same index again still
+    // shows it: the view's row is set again after the reset.
+    s.form.combo.setItemIndex(2);
+    s.form.combo.items()->assign({"x", "y", "z"});
+    EXPECT_EQ(s.widget<QComboBox>(s.form.combo)->currentText(), "z");
+    s.form.combo.setItemIndex(-1);
+    EXPECT_EQ(s.widget<QComboBox>(s.form.combo)->currentIndex(), -1);
+
+    s.form.r3.setChecked(true);
+    EXPECT_TRUE(s.widget<QRadioButton>(s.form.r3)->isChecked());
+    s.form.panel.hide();
+    EXPECT_FALSE(s.widget<QRadioButton>(s.form.r1)->isVisible());
+    s.form.mOpen.setEnabled(false);
+    s.form.setCaption("Renamed");
+    EXPECT_EQ(s.renderer->window(s.form)->windowTitle(), "Renamed");
+}
+
+TEST(QtRendering, SharedItemListHasOneModel) {
+    Side s(true);
+    auto devices = std::make_shared<ItemList>();
+    for (int i = 0; i < 1000; ++i) devices->add(std::to_string(i));
+    std::vector<ComboBox*> combos;
+    // Controls added after the renderer was built are not rendered, so use
+    // a second application built with its combos first.
+    Application app;
+    Log log;
+    struct Slots : Form {
+        Slots(Application& a, const std::shared_ptr<ItemList>& list) : Form(a, "Slots") {
+            setClientSize(300, 300);
+            for (int i = 0; i < 10; ++i) add<ComboBox>(nullptr, "w_DC" + std::to_string(i + 1), 5, 5 + 25 * i, 150, 20).setItems(list);
+        }
+    };
+    Slots& form = app.createForm<Slots>(devices);
+    QtRenderer renderer(app, false);
+    const QAbstractItemModel* model = dynamic_cast<QComboBox*>(renderer.widget(form.find<ComboBox>("w_DC1")))->model();
+    for (int i = 2; i <= 10; ++i)
+        EXPECT_EQ(dynamic_cast<QComboBox*>(renderer.widget(form.find<ComboBox>("w_DC" + std::to_string(i))))->model(), model);
+    EXPECT_EQ(model->rowCount(), 1000);
+}
+
+TEST(QtRendering, FormRendersToPng) {
+    Side s(true);
+    s.form.edit.setText("12");
+    s.form.combo.setItemIndex(1);
+    s.form.list.setItemIndex(2);
+    Picture pic;
+    pic.width = 100;
+    pic.height = 50;
+    pic.verticalGradient(0, 0, 100, 50, 0x203060, 0x8090C0).text(0, 0, 100, 50, "Picture", Font{14, true, true, 0xFFFFFF});
+    Image& image = s.form.add<Image>(nullptr, "unrendered", 0, 0, 1, 1);  // not rendered: added late
+    image.setPicture(pic);
+    const std::string path = "ui_logged_form.png";
+    ASSERT_TRUE(renderToPng(s.form, path));
+    QImage png(QString::fromStdString(path));
+    EXPECT_EQ(png.width(), 400);
+    EXPECT_GT(png.height(), 200) << "client area plus menu bar";
+}
+
+}  // namespace
+}  // namespace vesk::ui::test
