@@ -3,7 +3,7 @@
 // build to make that visible).
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,15 +17,21 @@ namespace {
 
 constexpr int Slot = 77;
 
-std::vector<std::uint8_t> randomBytes(SampleRandom& rnd, std::size_t n) {
-    std::vector<std::uint8_t> out(n);
+void randomFill(SampleRandom& rnd, std::uint8_t* out, std::size_t n) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         const std::uint64_t v = rnd.next();
         for (int b = 0; b < 8; ++b) out[i + std::size_t(b)] = std::uint8_t(v >> (8 * b));
     }
     for (; i < n; ++i) out[i] = std::uint8_t(rnd.next());
-    return out;
+}
+
+bool sameBytes(const std::vector<std::vector<std::uint8_t>>& before, const Database& db) {
+    for (std::size_t i = 0; i < KindCount; ++i) {
+        const auto now = db.table(FileOrder[i]).bytes();
+        if (!std::equal(now.begin(), now.end(), before[i].begin(), before[i].end())) return false;
+    }
+    return true;
 }
 
 // Biases some bytes towards the values the fix-ups and searches look for, so
@@ -55,11 +61,7 @@ TEST(FuzzTest, RandomFilesLoadSaveAndSearchWithinBounds) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         SampleRandom rnd(seed);
-        for (Kind k : FileOrder) {
-            Table& t = db->table(k);
-            const auto bytes = randomBytes(rnd, t.size());
-            std::copy(bytes.begin(), bytes.end(), t.data());
-        }
+        for (Kind k : FileOrder) randomFill(rnd, db->table(k).data(), db->table(k).size());
         seedInterestingValues(*db, rnd);
         ASSERT_TRUE(writeSlotFiles(*db, dir.path(), Slot, fast));
 
@@ -82,11 +84,13 @@ TEST(FuzzTest, RandomFilesLoadSaveAndSearchWithinBounds) {
         const std::size_t size = layoutOf(k).blockSize();
         std::size_t length = std::size_t(rnd.range(0, int(size) * 2));
         if (length == size) ++length;
-        test::writeWholeFile(dataFilePath(dir.path(), k, Slot), randomBytes(rnd, length));
+        std::vector<std::uint8_t> wrong(length);
+        randomFill(rnd, wrong.data(), wrong.size());
+        test::writeWholeFile(dataFilePath(dir.path(), k, Slot), wrong);
         const auto before = test::snapshot(s->db);
         EXPECT_FALSE(LoadAllData(*s, messages));
         EXPECT_EQ(messages.shown.size(), 1u);
-        EXPECT_TRUE(test::snapshot(s->db) == before);
+        EXPECT_TRUE(sameBytes(before, s->db));
     }
 }
 
