@@ -487,6 +487,7 @@ private:
 class MainMenu : public Component {
 public:
     MainMenu(Form& form, std::string name) : Component(std::move(name)), form_(form) {}
+    Form& form() const { return form_; }
     MenuItem& add(std::string name, std::string caption);
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
 

@@ -170,6 +170,7 @@ void Form::adopt(std::unique_ptr<Control> control) {
     registerName(*control);
     order_.push_back(control.get());
     controls_.push_back(std::move(control));
+    notify(Change::Children);  // a renderer builds the newcomer
 }
 
 void Form::fireCreate() {

@@ -207,14 +207,10 @@ TEST(QtRendering, ProgramChangesShowAtOnce) {
 }
 
 TEST(QtRendering, SharedItemListHasOneModel) {
-    Side s(true);
+    qapp();
     auto devices = std::make_shared<ItemList>();
     for (int i = 0; i < 1000; ++i) devices->add(std::to_string(i));
-    std::vector<ComboBox*> combos;
-    // Controls added after the renderer was built are not rendered, so use
-    // a second application built with its combos first.
     Application app;
-    Log log;
     struct Slots : Form {
         Slots(Application& a, const std::shared_ptr<ItemList>& list) : Form(a, "Slots") {
             setClientSize(300, 300);
@@ -229,22 +225,32 @@ TEST(QtRendering, SharedItemListHasOneModel) {
     EXPECT_EQ(model->rowCount(), 1000);
 }
 
-TEST(QtRendering, FormRendersToPng) {
+TEST(QtRendering, FormRendersToPngWithLateControlsAndPictures) {
     Side s(true);
     s.form.edit.setText("12");
     s.form.combo.setItemIndex(1);
     s.form.list.setItemIndex(2);
+    s.form.find<MenuItem>("mFile").add("mLate", "&Late");
+    // Added after the window was built: the renderer builds it then.
     Picture pic;
-    pic.width = 100;
-    pic.height = 50;
-    pic.verticalGradient(0, 0, 100, 50, 0x203060, 0x8090C0).text(0, 0, 100, 50, "Picture", Font{14, true, true, 0xFFFFFF});
-    Image& image = s.form.add<Image>(nullptr, "unrendered", 0, 0, 1, 1);  // not rendered: added late
+    pic.width = 50;
+    pic.height = 25;
+    pic.verticalGradient(0, 0, 50, 25, 0x203060, 0x203060)
+        .text(0, 0, 50, 25, "Title", Font{9, true, true, 0xFFFFFF});
+    Image& image = s.form.add<Image>(nullptr, "Image1", 290, 140, 100, 50);
+    image.setStretch(true);
     image.setPicture(pic);
+    Label& heading = s.form.add<Label>(nullptr, "heading", 290, 110, 100, 20);
+    heading.setCaption("Bold heading");
+    heading.setBold(true);
+
     const std::string path = "ui_logged_form.png";
     ASSERT_TRUE(renderToPng(s.form, path));
     QImage png(QString::fromStdString(path));
     EXPECT_EQ(png.width(), 400);
-    EXPECT_GT(png.height(), 200) << "client area plus menu bar";
+    const int menuBar = png.height() - 200;
+    EXPECT_GT(menuBar, 10) << "client area plus menu bar";
+    EXPECT_EQ(png.pixelColor(295, menuBar + 143), QColor(0x20, 0x30, 0x60)) << "the stretched picture";
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ struct QtRenderer::Impl : Observer {
     Application& app;
     std::vector<QPointer<QWidget>> windows;  // per form, in creation order
     std::unordered_map<const Component*, QWidget*> widgets;
+    std::unordered_map<const Form*, QWidget*> clients;  // client area of each form's window
     std::unordered_map<const QObject*, Control*> controlOf;  // widget (and list viewport) -> control
     std::unordered_map<const Component*, QAction*> actions;  // menu items
     std::unordered_map<const Component*, QMenu*> menus;
@@ -209,6 +210,8 @@ struct QtRenderer::Impl : Observer {
 
     void build();
     void buildForm(Form& form);
+    // Builds what was added to the form since: controls, the menu bar, menus.
+    void buildMissing(Form& form);
     QWidget* buildControl(Control& c, QWidget* parent);
     void buildMenu(MenuItem& item, QMenu* into, QMenuBar* bar);
     void attachModel(Control& c, const std::shared_ptr<ItemList>& list);
@@ -318,18 +321,29 @@ void QtRenderer::Impl::buildForm(Form& form) {
     layout->addWidget(client);
 
     widgets[&form] = window;
+    clients[&form] = client;
     windows.emplace_back(window);
     form.setObserver(this);
+    buildMissing(form);
+    window->setVisible(form.visible());
+}
 
+void QtRenderer::Impl::buildMissing(Form& form) {
+    Syncing s(*this);
+    auto* window = static_cast<QWidget*>(windowOf(&form));
     if (MainMenu* menu = form.menu()) {
-        auto* bar = new QMenuBar(window);
-        layout->setMenuBar(bar);
-        menuBars[menu] = bar;
-        menu->setObserver(this);
-        for (const auto& item : menu->items()) buildMenu(*item, nullptr, bar);
+        if (!menuBars.count(menu)) {
+            auto* bar = new QMenuBar(window);
+            static_cast<QVBoxLayout*>(window->layout())->setMenuBar(bar);
+            menuBars[menu] = bar;
+            menu->setObserver(this);
+        }
+        for (const auto& item : menu->items())
+            if (!actions.count(item.get())) buildMenu(*item, nullptr, menuBars.at(menu));
     }
     for (Control* c : form.controls()) {
-        QWidget* parentWidget = c->parent() ? widgets.at(c->parent()) : client;
+        if (widgets.count(c)) continue;
+        QWidget* parentWidget = c->parent() ? widgets.at(c->parent()) : clients.at(&form);
         QWidget* w = buildControl(*c, parentWidget);
         widgets[c] = w;
         controlOf[w] = c;
@@ -342,7 +356,6 @@ void QtRenderer::Impl::buildForm(Form& form) {
         if (!c->focusable()) w->setFocusPolicy(Qt::NoFocus);
         c->setObserver(this);
     }
-    window->setVisible(form.visible());
 }
 
 QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
@@ -550,18 +563,28 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
         case Change::Caption: window->setWindowTitle(toQString(form->caption())); break;
         case Change::Geometry:
             window->move(form->left(), form->top());
-            window->layout()->itemAt(0)->widget()->setFixedSize(form->clientWidth(), form->clientHeight());
+            clients.at(form)->setFixedSize(form->clientWidth(), form->clientHeight());
             break;
         case Change::Visible:
             window->setVisible(form->visible());
             if (form->visible()) syncFocus(*form);
             break;
         case Change::Focus: syncFocus(*form); break;
+        case Change::Children: buildMissing(*form); break;
         default: break;
         }
         return;
     }
+    if (auto* menu = dynamic_cast<MainMenu*>(&source)) {
+        if (what == Change::Children) buildMissing(menu->form());
+        return;
+    }
     if (auto* item = dynamic_cast<MenuItem*>(&source)) {
+        if (what == Change::Children && menus.count(item)) {
+            for (const auto& child : item->items())
+                if (!actions.count(child.get())) buildMenu(*child, menus.at(item), nullptr);
+            return;
+        }
         QAction* action = actions.count(item) ? actions.at(item) : nullptr;
         if (!action) return;
         if (what == Change::Caption) action->setText(toQString(item->caption()));
