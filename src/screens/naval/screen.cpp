@@ -36,7 +36,8 @@ void Screen::buildPanel() {
         l.setCaption(std::string(text));
         l.setAlignment(ui::Alignment::Right);
     };
-    label(spec_.nameLabel, spec_.nameLeft, spec_.nameTop, 0);
+    // The name's caption takes all the room left of its edit.
+    label(spec_.nameLabel, spec_.nameLeft, spec_.nameTop, spec_.nameLeft - LabelGap - 2);
     nameEdit_ = &form_.add<ui::Edit>(&panel, std::string(spec_.nameEdit), spec_.nameLeft, spec_.nameTop,
                                      spec_.nameWidth, ControlHeight);
     nameEdit_->setMaxLength(NameLength);

@@ -1,0 +1,32 @@
+// A whole program over a generated sample slot, for the benchmarks; with or
+// without its Qt rendering on the offscreen platform.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/program.h"
+#include "data/state.h"
+
+class QWidget;
+
+namespace vesk::bench {
+
+struct LoadedProgram {
+    // Loads generated slot 30; with `rendered`, builds the Qt windows and
+    // shows the main form.
+    explicit LoadedProgram(bool rendered);
+    ~LoadedProgram();
+
+    TFMain& main() { return *program->FMain; }
+    // Paints the main window now (no-op when not rendered).
+    void paint();
+
+    std::unique_ptr<SharedState> st;
+    std::unique_ptr<Program> program;
+    struct Qt;
+    std::unique_ptr<Qt> qt;
+};
+
+}  // namespace vesk::bench

@@ -1,0 +1,44 @@
+// Renders the main window with Qt (offscreen) to PNG files, to be looked at:
+// the title screen and each built screen over a generated slot. The files
+// go to $VESK_PNG_DIR, or to the system's temporary directory.
+#include <cstdlib>
+#include <filesystem>
+
+#include "app_fixture.h"
+#include "ui/qt/qt_renderer.h"
+
+namespace vesk::apptest {
+namespace {
+
+std::string pngPath(const std::string& name) {
+    const char* dir = std::getenv("VESK_PNG_DIR");
+    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
+    return (base / ("vesk-" + name + ".png")).string();
+}
+
+using Screenshots = AppTest;
+
+TEST_F(Screenshots, MainWindowRendersToPng) {
+    main().show();
+    const std::string title = pngPath("title");
+    ASSERT_TRUE(ui::renderToPng(main(), title));
+    EXPECT_GT(std::filesystem::file_size(title), 1000u);
+
+    loadSlot();
+    struct Shot {
+        const char* button;
+        const char* name;
+    };
+    for (const Shot& s : {Shot{"bDevice", "devices"}, Shot{"bClasses", "classes"}}) {
+        auto* button = main().tryFind<ui::Button>(s.button);
+        if (!button || !button->visible()) continue;
+        button->click();
+        main().ListBox.click(11);
+        const std::string path = pngPath(s.name);
+        ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    }
+}
+
+}  // namespace
+}  // namespace vesk::apptest
