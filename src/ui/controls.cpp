@@ -80,6 +80,7 @@ bool Control::takeUserFocus() {
 void Control::keyDown(int key, char ch) {
     (void)ch;
     if (key == Key::Enter || key == Key::Escape) form_.dialogKey(key);
+    if (key == Key::Tab) form_.selectNext(this);
 }
 
 void Control::keyStroke(int key, char ch) {
@@ -314,6 +315,10 @@ void Edit::replaceSelection(const std::string& with) {
 }
 
 void Edit::keyDown(int key, char ch) {
+    if (key == Key::Tab) {  // moves the focus; the edit never sees it as a character
+        Control::keyDown(key, ch);
+        return;
+    }
     if ((key == Key::Enter || key == Key::Escape) && form().dialogKey(key)) return;
     if (ch != 0) {
         char c = ch;
@@ -350,7 +355,7 @@ void Edit::keyDown(int key, char ch) {
         break;
     case Key::Home: setSelection(0, 0); break;
     case Key::End: setSelection(size, 0); break;
-    default: break;
+    default: Control::keyDown(key, ch); break;
     }
 }
 

@@ -73,7 +73,7 @@ public:
     // Keyboard input arriving at the focused control. keyDown carries the
     // virtual key and the character it produces (0 for none); keyUp the
     // virtual key. The base class handles Enter / Escape as dialog keys
-    // (default / cancel button of the form).
+    // (default / cancel button of the form) and Tab (next control).
     virtual void keyDown(int key, char ch);
     virtual void keyUp(int key) { (void)key; }
     // User action: focus the control, then one press and release of key

@@ -128,6 +128,22 @@ bool Form::dialogKey(int key) {
     return true;
 }
 
+void Form::selectNext(Control* from, bool forward) {
+    const int n = static_cast<int>(order_.size());
+    if (n == 0) return;
+    int at = n - 1;
+    for (int i = 0; i < n; ++i)
+        if (order_[static_cast<size_t>(i)] == from) at = i;
+    if (!from && !forward) at = 0;
+    for (int step = 1; step <= n; ++step) {
+        Control* c = order_[static_cast<size_t>(((at + (forward ? step : -step)) % n + n) % n)];
+        if (c->canFocus()) {
+            setFocus(c);
+            return;
+        }
+    }
+}
+
 void Form::pressEnter() {
     if (activeControl_ && activeControl_->canFocus())
         activeControl_->pressKey(Key::Enter);

@@ -102,6 +102,9 @@ public:
     // otherwise the default (Enter) or cancel (Escape) button is pressed.
     // Returns whether a button took the key.
     bool dialogKey(int key);
+    // Tab / Shift+Tab: focuses the next (previous) control after from that
+    // can take the focus, in creation order, wrapping around.
+    void selectNext(Control* from, bool forward = true);
 
     // Creates a control on this form (parent nullptr) or on a panel of it.
     // Names must be unique within the form; the empty name is allowed for

@@ -139,6 +139,12 @@ const Case kCases[] = {
      {"Dialog.show", "Logged.deactivate", "edit.enter", "Dialog.activate", "Dialog.deactivate",
       "Logged.activate"},
      [](Rig& r) { EXPECT_EQ(r.form.activeControl(), &r.form.edit); }},
+    {"TabMovesFocusInCreationOrder", focusEdit,
+     [](Rig& r) {
+         r.form.edit.pressKey(Key::Tab);  // the key-up reaches the new control
+         r.form.selectNext(&r.form.other, false);
+     },
+     {"edit.exit", "other.enter", "other.keyup:9", "other.exit", "edit.enter"}},
     {"ButtonClickTakesFocusFirst", focusEdit, [](Rig& r) { r.form.button.click(); },
      {"edit.exit", "button.enter", "button.click"}},
     {"HiddenOrDisabledControlsIgnoreTheUser",

@@ -80,6 +80,8 @@ const Step kSteps[] = {
      [](Side& s) { QTest::keyClick(s.widget<QLineEdit>(s.form.edit), Qt::Key_Backspace); }},
     {"ArrowInEdit", [](Side& s) { s.form.edit.pressKey(Key::Left); },
      [](Side& s) { QTest::keyClick(s.widget<QLineEdit>(s.form.edit), Qt::Key_Left); }},
+    {"TabToNextControl", [](Side& s) { s.form.edit.pressKey(Key::Tab); },
+     [](Side& s) { QTest::keyClick(s.widget<QLineEdit>(s.form.edit), Qt::Key_Tab); }},
     {"ClickListLine", [](Side& s) { s.form.list.click(3); },
      [](Side& s) {
          QTest::mouseClick(s.widget<QListView>(s.form.list)->viewport(), Qt::LeftButton, {}, s.lineCentre(3));
@@ -172,6 +174,33 @@ TEST(QtRendering, RealInputRunsTheSameHandlersAsUserActions) {
         << "clicking the checked radio button leaves it checked";
     EXPECT_TRUE(rendered.app.terminated());
     EXPECT_FALSE(rendered.renderer->window(rendered.form)->isVisible());
+}
+
+TEST(QtRendering, WindowActivationActivatesForms) {
+    Side s(true);
+    LoggedForm& dialog = s.app.createForm<LoggedForm>(s.log, "Dialog");
+    // Created after the renderer: build it through a second renderer.
+    s.renderer.reset();
+    s.renderer = std::make_unique<QtRenderer>(s.app, false);
+    dialog.show();
+    settle();
+    EXPECT_TRUE(s.renderer->window(dialog)->isActiveWindow());
+    s.log.clear();
+    // The window system activates the main window (a click on it, Alt+Tab).
+    s.renderer->window(s.form)->activateWindow();
+    settle();
+    EXPECT_EQ(s.log, (Log{"Dialog.deactivate", "Logged.activate"}));
+    EXPECT_EQ(s.app.activeForm(), &s.form);
+    // Closing the dialog's window hides it only.
+    s.log.clear();
+    dialog.show();
+    settle();
+    s.renderer->window(dialog)->close();
+    settle();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(s.renderer->window(dialog)->isVisible());
+    EXPECT_FALSE(s.app.terminated());
+    EXPECT_EQ(s.app.activeForm(), &s.form);
 }
 
 TEST(QtRendering, ProgramChangesShowAtOnce) {

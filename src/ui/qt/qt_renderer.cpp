@@ -663,7 +663,12 @@ bool QtRenderer::Impl::filter(QObject* watched, QEvent* event) {
 
     auto* key = static_cast<QKeyEvent*>(event);
     const auto [vk, ch] = keyOf(*key);
-    if (vk == Key::Tab || vk == 0) return false;  // Tab moves the focus the Qt way
+    if (vk == 0) return false;
+    if (vk == Key::Tab && type == QEvent::KeyPress) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        user([&] { back ? form.selectNext(&control, false) : control.keyDown(Key::Tab, 0); });
+        return true;
+    }
     auto* edit = dynamic_cast<Edit*>(&control);
     const bool routed = edit || dynamic_cast<ListBox*>(&control) ||
                         vk == Key::Enter || vk == Key::Escape ||
@@ -671,7 +676,9 @@ bool QtRenderer::Impl::filter(QObject* watched, QEvent* event) {
                          (vk == Key::Up || vk == Key::Down || vk == Key::Home || vk == Key::End));
     if (!routed) return false;
     if (type == QEvent::KeyRelease) {
-        if (!key->isAutoRepeat()) user([&] { control.keyUp(vk); });
+        // The release belongs to the control focused by then, as headless.
+        Control* target = form.activeControl() ? form.activeControl() : &control;
+        if (!key->isAutoRepeat()) user([&] { target->keyUp(vk); });
         return true;
     }
     user([&] {
