@@ -1,0 +1,19 @@
+// Table logic of the bulk tools that copy a type's weapon loadout into the
+// units of that type. The handlers (a panel button, an Update menu command)
+// add their question, refresh and change flag around these.
+#pragma once
+
+#include "data/database.h"
+
+namespace vesk {
+
+// Every ship whose class is `classRow` gets that class's twenty slots of
+// device, count, facing, ammunition, armor and turrets. The ship's fuel and
+// its per-slot Dis values stay. Returns the number of ships of the class.
+int updateShipWeapons(Database& db, int classRow);
+
+// The same for every ship whose class is a row of the class table (0
+// included); ships with any other class value keep their slots.
+void updateAllShipWeapons(Database& db);
+
+}  // namespace vesk
