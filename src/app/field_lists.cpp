@@ -3,6 +3,7 @@
 // others belong to their screen.
 #include "app/main_form.h"
 #include "data/layouts.h"
+#include "screens/air_ground/unit_sizes.h"
 #include "screens/naval/screen.h"
 
 namespace vesk {
@@ -53,6 +54,28 @@ void TFMain::SelectCharacterData(ui::Component* sender) {
         st.UnsavedChanges = true;
         return;
     }
+    if (auto* suffix = tryFind<ui::ComboBox>("l_Suffix"); suffix && sender == suffix) {
+        selectUnitSize(*suffix);
+        return;
+    }
+    for (int n = 1; n <= 8; ++n)
+        if (Screen* s = screen(n); s && s->selectList(sender)) return;
+}
+
+// The suffix list offers the sizes of the location's type: item k stands
+// for code Type * 10 + k, so "none" stores Type * 10.
+void TFMain::selectUnitSize(ui::ComboBox& suffix) {
+    Table& location = st.db.location;
+    const int row = st.LocationSelection + 1;
+    if (row < 0 || row >= location.rows()) return;
+    location.set(LocationTable::Suffix, row, suffix.itemIndex() + 10 * location.get(LocationTable::Type, row));
+    st.UnsavedChanges = true;
+    DisplayGuard guard(*this);
+    ListBox.beginUpdate();
+    ListBox.clear();
+    for (int r = 1; r < location.rows(); ++r) ListBox.add(locationLine(location, r));
+    ListBox.endUpdate();
+    ListBox.setItemIndex(st.LocationSelection);
 }
 
 }  // namespace vesk

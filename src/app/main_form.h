@@ -126,6 +126,7 @@ public:
 
 private:
     void buildControls();
+    void selectUnitSize(ui::ComboBox& suffix);
     void buildMenus();
     void buildTitleScreen();
     void bindChangeTracking();

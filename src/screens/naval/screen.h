@@ -68,6 +68,13 @@ public:
     virtual void dataChange(ui::Component* sender);      // <Kind>DataChange
     virtual void deviceChange(ui::Component* sender) { (void)sender; }
     virtual void selectWeaponsData(ui::Component* sender) { (void)sender; }
+    // A field drop-down list of this screen whose choice needs more than a
+    // direct store (a reference with its number box, a type...). Returns
+    // whether sender was one of them.
+    virtual bool selectList(ui::Component* sender) {
+        (void)sender;
+        return false;
+    }
 
     // ---- the record operations ----
     void insert(ui::Component* sender);
