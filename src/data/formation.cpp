@@ -9,14 +9,18 @@ namespace {
 
 using L = LocationTable;
 
-constexpr int SlotCount = L::WeaponDevice.perRow;
+constexpr std::size_t SlotCount = L::WeaponDevice.perRow;
+static_assert(L::WeaponCount.perRow == SlotCount);
 
 void findFormation(Table& location, int row, int first, int last, int mark) {
     if (row < 0 || row >= location.rows()) return;
     int best = 0;
     int result = 0;
+    // The marks of the range lie side by side: one byte per row.
+    static_assert(L::Capacity.width == 1 && L::Capacity.perRow == 1);
+    const std::uint8_t* marks = location.at(L::Capacity, first);
     for (int t = first; t <= last; ++t) {
-        if (location.get(L::Capacity, t) != mark) continue;
+        if (marks[t - first] != mark) continue;
         const int score = formationScore(location, row, t);
         if (score > best) {
             best = score;
@@ -29,11 +33,17 @@ void findFormation(Table& location, int row, int first, int last, int mark) {
 }  // namespace
 
 int formationScore(const Table& location, int l, int t) {
+    // Compared as stored bytes: equal little-endian values are equal bytes.
+    const std::uint8_t* unitDevices = location.at(L::WeaponDevice, l);
+    const std::uint8_t* templateDevices = location.at(L::WeaponDevice, t);
+    const std::uint8_t* unitCounts = location.at(L::WeaponCount, l);
+    const std::uint8_t* templateCounts = location.at(L::WeaponCount, t);
+    constexpr std::size_t dw = L::WeaponDevice.width, cw = L::WeaponCount.width;
     int score = 0;
-    for (int j = 0; j < SlotCount; ++j) {
-        if (location.get(L::WeaponDevice, t, j) != location.get(L::WeaponDevice, l, j)) continue;
+    for (std::size_t j = 0; j < SlotCount; ++j) {
+        if (std::memcmp(unitDevices + j * dw, templateDevices + j * dw, dw) != 0) continue;
         score += 100;
-        if (location.get(L::WeaponCount, t, j) == location.get(L::WeaponCount, l, j)) score += 500;
+        if (std::memcmp(unitCounts + j * cw, templateCounts + j * cw, cw) == 0) score += 500;
     }
     return score;
 }

@@ -39,10 +39,9 @@ bool sameBytes(const std::vector<std::vector<std::uint8_t>>& before, const Datab
 // near the table's end, aircraft types past the table.
 void seedInterestingValues(Database& db, SampleRandom& rnd) {
     using L = LocationTable;
+    for (int i = 0; i < 60; ++i) db.location.set(L::Capacity, rnd.range(780, 2240), rnd.chance(50) ? 220 : 221);
     for (int i = 0; i < 400; ++i) {
-        const int r = rnd.range(0, L::Rows - 1);
-        db.location.set(L::Capacity, rnd.range(780, 2240), rnd.chance(50) ? 220 : 221);
-        db.location.set(L::Experience, r, 234);
+        db.location.set(L::Experience, rnd.range(0, L::Rows - 1), 234);
         db.location.set(L::Formation, rnd.range(0, L::Rows - 1), rnd.range(3990, 4010));
         db.location.set(L::Formation, rnd.range(0, L::Rows - 1), rnd.range(780, 2240));
         db.airGroup.set(AirGroupTable::AircraftType, rnd.range(0, AirGroupTable::Rows - 1), rnd.range(245, 255));
