@@ -85,11 +85,15 @@ bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes
     auto fails = [&](WriteStep step) { return options.failAt && options.failAt(step, path); };
     const std::string temp = path + ".tmp";
 
-    std::FILE* f = fails(WriteStep::Open) ? nullptr : std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    // A replaced file keeps the permissions of the one it replaces.
+    // A file that may not be written keeps being protected: the rename would
+    // otherwise replace it where writing it in place would have failed.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fileno(f), old.st_mode & 07777);
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (fails(WriteStep::Open) || (exists && ::access(path.c_str(), W_OK) != 0)) return false;
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    // The new file keeps the permissions of the one it replaces.
+    if (exists) ::fchmod(fileno(f), old.st_mode & 07777);
     if (afterOpen) afterOpen();
 
     bool ok = !fails(WriteStep::Write) && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&

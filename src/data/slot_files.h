@@ -58,8 +58,9 @@ struct WriteOptions {
 
 // Replaces `path` with `bytes`: writes `path`.tmp, flushes it and renames it
 // over `path`. `afterOpen` runs once the temporary file is open and before
-// anything is written (the save stamps go into the block then). On failure
-// the temporary file is removed and `path` is untouched.
+// anything is written (the save stamps go into the block then). An existing
+// `path` that this process may not write is refused, as writing it in place
+// would be. On failure the temporary file is removed and `path` is untouched.
 bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes, const WriteOptions& options = {},
                     const std::function<void()>& afterOpen = {});
 

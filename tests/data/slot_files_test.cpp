@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -407,6 +408,18 @@ TEST_F(SlotFilesTest, AReplacedFileKeepsItsPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(path(Kind::Leader).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(SlotFilesTest, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file; the injected failures cover this path";
+    ASSERT_TRUE(LoadAllData(*s, messages));
+    const auto old = test::readWholeFile(path(Kind::Ship));
+    ASSERT_EQ(::chmod(path(Kind::Ship).c_str(), 0444), 0);
+    s->db.ship.set(ShipTable::Damage, 1, 9);
+    EXPECT_FALSE(SaveAllData(*s, messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, "Cannot write to ship data file!");
+    EXPECT_TRUE(test::readWholeFile(path(Kind::Ship)) == old);
 }
 
 TEST_F(SlotFilesTest, ASaveIntoAMissingDirectoryReportsEveryTable) {
