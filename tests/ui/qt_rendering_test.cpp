@@ -254,6 +254,20 @@ TEST(QtRendering, SharedItemListHasOneModel) {
     EXPECT_EQ(model->rowCount(), 1000);
 }
 
+TEST(QtRendering, HiddenFormWithoutRendererRendersToPng) {
+    qapp();
+    Application app;
+    Log log;
+    LoggedForm& form = app.createForm<LoggedForm>(log, "Hidden");
+    form.edit.setText("ok");
+    ASSERT_TRUE(renderToPng(form, "ui_hidden_form.png"));
+    EXPECT_EQ(QtRenderer::of(app), nullptr) << "the renderer made for the picture is gone";
+    EXPECT_EQ(form.edit.observer(), nullptr);
+    QImage png("ui_hidden_form.png");
+    EXPECT_EQ(png.width(), 400);
+    EXPECT_FALSE(renderToPng(form, "/nonexistent-dir/x.png"));
+}
+
 TEST(QtRendering, FormRendersToPngWithLateControlsAndPictures) {
     Side s(true);
     s.form.edit.setText("12");

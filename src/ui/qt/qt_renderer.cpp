@@ -144,6 +144,29 @@ void paintPicture(QPainter& p, const Picture& pic) {
     }
 }
 
+// Bevel, colour and caption of a panel's frame.
+void stylePanel(QFrame& w, const Panel& panel) {
+    w.setFrameStyle(panel.bevel() == Panel::Bevel::None     ? QFrame::NoFrame
+                    : panel.bevel() == Panel::Bevel::Raised ? QFrame::Panel | QFrame::Raised
+                                                            : QFrame::Panel | QFrame::Sunken);
+    w.setAutoFillBackground(panel.color() != kDefaultColor);
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, panel.color() != kDefaultColor ? toQColor(panel.color())
+                                                                  : QApplication::palette().color(QPalette::Window));
+    w.setPalette(pal);
+    auto* caption = w.findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    if (!caption && !panel.caption().empty()) {
+        caption = new QLabel(&w);
+        caption->setObjectName(QStringLiteral("caption"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->lower();
+    }
+    if (caption) {
+        caption->setText(toQString(panel.caption()));
+        caption->setGeometry(0, 0, panel.width(), panel.height());
+    }
+}
+
 class PictureWidget : public QWidget {
 public:
     PictureWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
@@ -432,20 +455,7 @@ QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
     if (auto* image = dynamic_cast<Image*>(&c)) return new PictureWidget(*image, parent);
     if (auto* panel = dynamic_cast<Panel*>(&c)) {
         auto* w = new QFrame(parent);
-        w->setFrameStyle(panel->bevel() == Panel::Bevel::None     ? QFrame::NoFrame
-                         : panel->bevel() == Panel::Bevel::Raised ? QFrame::Panel | QFrame::Raised
-                                                                  : QFrame::Panel | QFrame::Sunken);
-        if (panel->color() != kDefaultColor) {
-            w->setAutoFillBackground(true);
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::Window, toQColor(panel->color()));
-            w->setPalette(pal);
-        }
-        if (!panel->caption().empty()) {
-            auto* caption = new QLabel(toQString(panel->caption()), w);
-            caption->setAlignment(Qt::AlignCenter);
-            caption->setGeometry(0, 0, panel->width(), panel->height());
-        }
+        stylePanel(*w, *panel);
         return w;
     }
     return new QWidget(parent);
@@ -624,6 +634,8 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
         r->setChecked(radio->checked());
     } else if (auto* combo = dynamic_cast<ComboBox*>(control)) {
         static_cast<QComboBox*>(w)->setMaxVisibleItems(combo->dropDownCount());
+    } else if (auto* panel = dynamic_cast<Panel*>(control)) {
+        stylePanel(*static_cast<QFrame*>(w), *panel);
     }
 }
 
