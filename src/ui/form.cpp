@@ -101,19 +101,19 @@ bool Form::setFocus(Control* control) {
     return true;
 }
 
-Button* Form::defaultButton() const {
-    for (Control* c : order_)
-        if (auto* b = dynamic_cast<Button*>(c); b && b->isDefault() && b->isShowing() && b->isEnabledInTree())
+namespace {
+// The first showing, enabled button with the given flag.
+Button* firstButton(const std::vector<Control*>& controls, bool (Button::*flag)() const) {
+    for (Control* c : controls)
+        if (auto* b = dynamic_cast<Button*>(c); b && (b->*flag)() && b->isShowing() && b->isEnabledInTree())
             return b;
     return nullptr;
 }
+}  // namespace
 
-Button* Form::cancelButton() const {
-    for (Control* c : order_)
-        if (auto* b = dynamic_cast<Button*>(c); b && b->isCancel() && b->isShowing() && b->isEnabledInTree())
-            return b;
-    return nullptr;
-}
+Button* Form::defaultButton() const { return firstButton(order_, &Button::isDefault); }
+
+Button* Form::cancelButton() const { return firstButton(order_, &Button::isCancel); }
 
 bool Form::dialogKey(int key) {
     Button* target = nullptr;
