@@ -196,6 +196,16 @@ TEST_F(DialogsTest, SlotListsShowTheFirstLineOfEachCommentFile) {
         EXPECT_EQ(tree.directory(), sub.string());
         EXPECT_EQ(form->ListBox1.itemIndex(), 0);
         for (const Line& l : lines) EXPECT_EQ(form->ListBox1.line(l.slot), l.inSub) << l.slot;
+
+        // Choosing the drive the list is on keeps the directory and still
+        // rebuilds the list.
+        writeFile(commentFilePath(sub.string(), 4), "Written meanwhile");
+        form->ListBox1.click(7);
+        form->DriveBox.pick(form->DriveBox.itemIndex());
+        EXPECT_EQ(tree.directory(), sub.string());
+        EXPECT_EQ(form->ListBox1.itemIndex(), 0);
+        EXPECT_EQ(form->ListBox1.line(4), "004 - Written meanwhile");
+        fs::remove(commentFilePath(sub.string(), 4));
         form->Button1.click();
         EXPECT_FALSE(form->visible());
     }
