@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/bulk_tools.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
@@ -341,6 +342,17 @@ TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
     EXPECT_EQ(classes().name(1999), "");
 }
 
+TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) {
+    classes().setName(1999, "Last");
+    const auto before = snapshot();
+    select(5);
+    click("bInsert");
+    EXPECT_TRUE(snapshot() == before);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().last().caption, "Insert Refused");
+    EXPECT_NE(messages().last().text.find("1999- Last"), std::string::npos);
+}
+
 TEST_F(ClassesRecordOpsTest, CopyPasteAndMoveCarryTheWholeClassAndMoveItsShips) {
     markSlots(12);
     classes().set(C::Hidden42000, 12, 7);
@@ -415,6 +427,23 @@ TEST_F(ClassesTest, UpdateWeaponsCopiesTheSixSlotArraysIntoEveryShipOfTheClass) 
     EXPECT_EQ(ships().get(S::Fuel, 21), 4321);
     EXPECT_EQ(ships().get(S::WeaponDis, 21, 19), 2);
     EXPECT_EQ(ships().get(S::WeaponDevice, 22, 0), 1) << "another class's ship keeps its slots";
+}
+
+TEST_F(ClassesTest, UpdatingAllShipsGivesEachShipOfARealClassItsClassSlots) {
+    markSlots(12);
+    markSlots(0);
+    markSlots(1999);
+    const std::pair<int, int> shipClass[] = {{30, 12}, {31, 0}, {32, 1999}, {33, -1}, {34, 2000}};
+    for (auto [ship, cls] : shipClass) {
+        ships().set(S::ClassIndex, ship, cls);
+        ships().set(S::WeaponCount, ship, 77, 19);
+    }
+    updateAllShipWeapons(st.db);
+    for (auto [ship, cls] : shipClass) {
+        SCOPED_TRACE(ship);
+        const bool real = cls >= 0 && cls < C::Rows;
+        EXPECT_EQ(ships().get(S::WeaponCount, ship, 19), real ? 20 : 77);
+    }
 }
 
 TEST_F(ClassesTest, BrowsingEveryClassOnBothPagesSavesTheSameFiles) {

@@ -96,9 +96,6 @@ public:
     // one-byte column).
     void selectWeaponsData(const WeaponsConfig& c, int row, ui::Component* sender);
 
-    // The shared item lists (for tests and the benchmark).
-    const std::shared_ptr<ui::ItemList>& deviceItems() const { return deviceItems_; }
-
 private:
     struct Row {
         ui::Label* label;
