@@ -80,4 +80,16 @@ void LoadedProgram::paint() {
     if (QWidget* w = qt->renderer->window(main())) w->repaint();
 }
 
+void browseRecords(benchmark::State& state, const char* button) {
+    LoadedProgram p(state.range(0) != 0);
+    p.main().find<ui::Button>(button).click();
+    auto& list = p.main().ListBox;
+    int row = 0;
+    for (auto _ : state) {
+        list.click(row);
+        p.paint();
+        row = (row + 37) % list.count();
+    }
+}
+
 }  // namespace vesk::bench

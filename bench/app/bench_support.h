@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "app/main_form.h"
 #include "app/program.h"
 #include "data/state.h"
@@ -28,5 +30,9 @@ struct LoadedProgram {
     struct Qt;
     std::unique_ptr<Qt> qt;
 };
+
+// Clicks one list line after another (every 37th, wrapping) on the screen of
+// `button`, painting after each: the cost of showing a record.
+void browseRecords(benchmark::State& state, const char* button);
 
 }  // namespace vesk::bench

@@ -18,17 +18,7 @@ void ClassesFill(benchmark::State& state) {
 }
 BENCHMARK(ClassesFill)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void ClassShow(benchmark::State& state) {
-    LoadedProgram p(state.range(0) != 0);
-    p.main().find<ui::Button>("bClasses").click();
-    auto& list = p.main().ListBox;
-    int row = 0;
-    for (auto _ : state) {
-        list.click(row);
-        p.paint();
-        row = (row + 37) % list.count();
-    }
-}
+void ClassShow(benchmark::State& state) { browseRecords(state, "bClasses"); }
 BENCHMARK(ClassShow)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ClassNextPage(benchmark::State& state) {

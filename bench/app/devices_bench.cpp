@@ -22,16 +22,7 @@ void DevicesFill(benchmark::State& state) {
 }
 BENCHMARK(DevicesFill)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void DeviceShow(benchmark::State& state) {
-    LoadedProgram p(state.range(0) != 0);
-    auto& list = p.main().ListBox;
-    int row = 0;
-    for (auto _ : state) {
-        list.click(row);
-        p.paint();
-        row = (row + 37) % list.count();
-    }
-}
+void DeviceShow(benchmark::State& state) { browseRecords(state, "bDevice"); }
 BENCHMARK(DeviceShow)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void DeviceInsertAtRow1(benchmark::State& state) {

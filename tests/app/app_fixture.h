@@ -29,6 +29,11 @@ protected:
         return main().find<T>(name);
     }
 
+    // The record list, its number box, and a click on the line of `row`.
+    ui::ListBox& list() { return main().ListBox; }
+    ui::Edit& box() { return main().ListBoxText; }
+    void select(int row) { list().click(row - 1); }
+
     // Loads a slot of the sample directory as the load dialog does on success.
     void loadSlot(int slot = 30);
     // Clicks the screen button `button` ("bDevice"...).

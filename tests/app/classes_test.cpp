@@ -27,13 +27,10 @@ protected:
         loadSlot();
         showScreen("bClasses");
     }
-    ui::ListBox& list() { return find<ui::ListBox>("ListBox"); }
-    ui::Edit& box() { return find<ui::Edit>("ListBoxText"); }
     ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
     ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
     ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
     ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
-    void select(int row) { list().click(row - 1); }
     void nextPage() { find<ui::Button>("bPage").click(); }
     Table& classes() { return st.db.shipClass; }
     Table& ships() { return st.db.ship; }

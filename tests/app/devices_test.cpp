@@ -18,9 +18,6 @@ protected:
         loadSlot();
         showScreen("bDevice");
     }
-    ui::ListBox& list() { return find<ui::ListBox>("ListBox"); }
-    ui::Edit& box() { return find<ui::Edit>("ListBoxText"); }
-    void select(int row) { list().click(row - 1); }
     Table& devices() { return st.db.device; }
 };
 
