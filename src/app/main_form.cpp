@@ -280,7 +280,7 @@ void TFMain::CreateMain(ui::Component*) {
 }
 
 std::string TFMain::directoryCaption() const {
-    return "Vesk Database Editor - " + st.DataDirectory + char(std::filesystem::path::preferred_separator);
+    return "Vesk Database Editor - " + joinPath(st.DataDirectory, "");
 }
 
 void TFMain::CloseQuery(ui::Component*, bool& canClose) {

@@ -34,7 +34,7 @@ std::string scenarioCaption(const std::string& prefix, const std::string& direct
                             const std::string& title) {
     char scenario[64];
     std::snprintf(scenario, sizeof scenario, "Scenario %.3d - %.35s", slot, title.c_str());
-    return prefix + directory + char(std::filesystem::path::preferred_separator) + scenario;
+    return prefix + joinPath(directory, scenario);
 }
 
 SlotDialog::SlotDialog(ui::Application& app, Program& prog, std::string name, const Layout& l,

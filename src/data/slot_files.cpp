@@ -35,10 +35,6 @@ constexpr FileFacts Facts[KindCount] = {
      "File Error [13]"},
 };
 
-std::string joinPath(const std::string& dir, const std::string& file) {
-    if (!dir.empty() && dir.back() == '/') return dir + file;
-    return dir + '/' + file;
-}
 
 // Closes a stdio stream when it goes out of scope.
 struct FileCloser {
@@ -71,6 +67,11 @@ void report(FileMessages& messages, std::string_view text, std::string_view capt
 const FileFacts& fileFactsOf(Kind k) { return Facts[std::size_t(k)]; }
 
 std::string slotText(int slot) { return format("%.3d", slot); }
+
+std::string joinPath(const std::string& dir, const std::string& file) {
+    if (!dir.empty() && dir.back() == PathSeparator) return dir + file;
+    return dir + PathSeparator + file;
+}
 
 std::string dataFilePath(const std::string& dir, Kind k, int slot) {
     return joinPath(dir, std::string(layoutOf(k).stem) + slotText(slot) + ".dat");

@@ -37,6 +37,12 @@ struct FileFacts {
 };
 const FileFacts& fileFactsOf(Kind k);
 
+// Between a directory and a file name.
+inline constexpr char PathSeparator = '/';
+// dir + separator + file, with no second separator when dir already ends in
+// one (a root directory).
+std::string joinPath(const std::string& dir, const std::string& file);
+
 // "%.3d": at least three digits, zero-padded.
 std::string slotText(int slot);
 // dir + '/' + stem + slot text + ".dat" (no second separator when dir ends in one).

@@ -21,6 +21,9 @@ TEST_F(MainFormTest, StartsOnTheTitleScreenWithFiveFormsAndTheSharedStateReset) 
     const std::string cwd = std::filesystem::current_path().string();
     EXPECT_EQ(st.DataDirectory, cwd);
     EXPECT_EQ(main().caption(), "Vesk Database Editor - " + cwd + "/");
+    st.DataDirectory = "/";
+    EXPECT_EQ(main().directoryCaption(), "Vesk Database Editor - /") << "a root directory has its separator";
+    st.DataDirectory = cwd;
     EXPECT_EQ(main().clientWidth(), 782);
     EXPECT_EQ(main().clientHeight(), 549);
     EXPECT_EQ(main().left(), 1920 / 2 - main().width() / 2);
