@@ -28,29 +28,36 @@ constexpr bool sameShapes() {
 }
 static_assert(sameShapes());
 
-void copyClassSlots(Database& db, int classRow, int ship) {
-    for (const SlotPair& p : SlotArrays)
-        std::memcpy(db.ship.at(*p.ship, ship), db.shipClass.at(*p.shipClass, classRow), p.ship->bytesPerRow());
+// Returns whether the ship's slots changed.
+bool copyClassSlots(Database& db, int classRow, int ship) {
+    bool changed = false;
+    for (const SlotPair& p : SlotArrays) {
+        std::uint8_t* to = db.ship.at(*p.ship, ship);
+        const std::uint8_t* from = db.shipClass.at(*p.shipClass, classRow);
+        if (std::memcmp(to, from, p.ship->bytesPerRow()) == 0) continue;
+        std::memcpy(to, from, p.ship->bytesPerRow());
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace
 
-int updateShipWeapons(Database& db, int classRow) {
-    if (classRow < 0 || classRow >= db.shipClass.rows()) return 0;
-    int ships = 0;
-    for (int s = 0; s < db.ship.rows(); ++s) {
-        if (db.ship.get(ShipTable::ClassIndex, s) != classRow) continue;
-        copyClassSlots(db, classRow, s);
-        ++ships;
-    }
-    return ships;
+bool updateShipWeapons(Database& db, int classRow) {
+    if (classRow < 0 || classRow >= db.shipClass.rows()) return false;
+    bool changed = false;
+    for (int s = 0; s < db.ship.rows(); ++s)
+        if (db.ship.get(ShipTable::ClassIndex, s) == classRow) changed = copyClassSlots(db, classRow, s) || changed;
+    return changed;
 }
 
-void updateAllShipWeapons(Database& db) {
+bool updateAllShipWeapons(Database& db) {
+    bool changed = false;
     for (int s = 0; s < db.ship.rows(); ++s) {
         const std::int64_t c = db.ship.get(ShipTable::ClassIndex, s);
-        if (c >= 0 && c < db.shipClass.rows()) copyClassSlots(db, int(c), s);
+        if (c >= 0 && c < db.shipClass.rows()) changed = copyClassSlots(db, int(c), s) || changed;
     }
+    return changed;
 }
 
 }  // namespace vesk

@@ -9,11 +9,11 @@ namespace vesk {
 
 // Every ship whose class is `classRow` gets that class's twenty slots of
 // device, count, facing, ammunition, armor and turrets. The ship's fuel and
-// its per-slot Dis values stay. Returns the number of ships of the class.
-int updateShipWeapons(Database& db, int classRow);
+// its per-slot Dis values stay. Returns whether any ship's slots changed.
+bool updateShipWeapons(Database& db, int classRow);
 
 // The same for every ship whose class is a row of the class table (0
 // included); ships with any other class value keep their slots.
-void updateAllShipWeapons(Database& db);
+bool updateAllShipWeapons(Database& db);
 
 }  // namespace vesk

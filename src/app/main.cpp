@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include <exception>
+#include <memory>
 
 #include "app/program.h"
+#include "ui/qt/qt_message_service.h"
 #include "ui/qt/qt_renderer.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +21,11 @@ int main(int argc, char** argv) {
             vesk::reportException(program.app, e);
         }
     } catch (const std::exception& e) {
+        // The forms could not be built: show the exception in a box of its own.
         vesk::ui::Application fallback;
+        fallback.setTitle("Vesk Edit");
+        fallback.setMessageService(
+            std::make_unique<vesk::ui::QtMessageService>([](vesk::ui::Form*) { return nullptr; }));
         vesk::reportException(fallback, e);
     }
     return 0;

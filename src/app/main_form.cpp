@@ -23,37 +23,38 @@ constexpr int RecordLeft = 205, RecordTop = 30, RecordWidth = 576, RecordHeight 
 constexpr int WeaponsTop = 240, WeaponsHeight = 276;
 constexpr int BottomButtonsTop = 521;
 
-struct ScreenButton {
-    const char* name;
-    const char* caption;
+// The eight screens, in the order of their buttons along the top edge: the
+// button, and what the screen shows besides the list panel (its record
+// panel, and whether the weapons panel and its page button go with it).
+struct ScreenEntry {
     int screen;
-};
-// Left to right along the top edge.
-constexpr ScreenButton ScreenButtons[] = {
-    {"bDevice", "Devices", 1},     {"bClasses", "Classes", 2},       {"bShips", "Ships", 3},
-    {"bAircraft", "Aircraft", 4},  {"bAirGroups", "Air Groups", 8}, {"bLocations", "Locations", 7},
-    {"bPilots", "Pilots", 5},      {"bLeaders", "Leaders", 6},
-};
-
-// What each screen shows besides the list panel: its record panel, and
-// whether the weapons panel and its page button go with it.
-struct ScreenPanels {
+    const char* button;
+    const char* caption;
     const char* panel;
     bool weapons;
     bool twentySlots;
 };
-const ScreenPanels& panelsOf(int screen) {
-    static const ScreenPanels table[9] = {
-        {nullptr, false, false},        {"DevicesPanel", false, false},  {"ClassesPanel", true, true},
-        {"ShipsPanel", true, true},     {"AircraftPanel", true, false},  {"PilotsPanel", false, false},
-        {"LeadersPanel", false, false}, {"LocationsPanel", true, true},  {"AirGroupsPanel", true, false},
-    };
-    return table[screen >= 0 && screen <= 8 ? screen : 0];
+constexpr ScreenEntry Screens[] = {
+    {DevicesScreen, "bDevice", "Devices", "DevicesPanel", false, false},
+    {ClassesScreen, "bClasses", "Classes", "ClassesPanel", true, true},
+    {ShipsScreen, "bShips", "Ships", "ShipsPanel", true, true},
+    {AircraftScreen, "bAircraft", "Aircraft", "AircraftPanel", true, false},
+    {AirGroupsScreen, "bAirGroups", "Air Groups", "AirGroupsPanel", true, false},
+    {LocationsScreen, "bLocations", "Locations", "LocationsPanel", true, true},
+    {PilotsScreen, "bPilots", "Pilots", "PilotsPanel", false, false},
+    {LeadersScreen, "bLeaders", "Leaders", "LeadersPanel", false, false},
+};
+
+const ScreenEntry* entryOf(int screen) {
+    for (const ScreenEntry& e : Screens)
+        if (e.screen == screen) return &e;
+    return nullptr;
 }
 
 const char* const ListButtons[] = {"bCopy", "bPaste", "bMove", "bInsert", "bRemove", "bFindItem"};
 
 std::string pageCaption(int page) { return page == 1 ? "1-10" : "11-20"; }
+std::string groupPageCaption(int page) { return page == 1 ? "1-5" : "6-10"; }
 
 }  // namespace
 
@@ -89,8 +90,8 @@ void TFMain::buildControls() {
     buildTitleScreen();
 
     for (int i = 0; i < 8; ++i) {
-        const ScreenButton& b = ScreenButtons[i];
-        auto& button = add<ui::Button>(nullptr, b.name, RecordLeft + i * 72, 4, 70, 22);
+        const ScreenEntry& b = Screens[i];
+        auto& button = add<ui::Button>(nullptr, b.button, RecordLeft + i * 72, 4, 70, 22);
         button.setCaption(b.caption);
         button.hide();
         button.onClick = [this](ui::Component* s) { ClickScreenButton(s); };
@@ -251,11 +252,9 @@ void TFMain::bindChangeTracking() {
 
 void TFMain::CreateMain(ui::Component*) {
     std::error_code ec;
-    std::string cwd = std::filesystem::current_path(ec).string();
-    if (cwd.size() > 254) cwd.resize(254);  // the directory's variable holds at most 254 characters
-    st.DataDirectory = cwd;
-    ui::Application& a = application();
-    setPosition(a.screenWidth() / 2 - width() / 2, a.screenHeight() / 2 - height() / 2);
+    // Kept whole, however long: a shortened path would name another directory.
+    st.DataDirectory = std::filesystem::current_path(ec).string();
+    centreOnScreen();
     setCaption(directoryCaption());
     find<ui::Label>("Label102").setCaption("Tidefall");
     find<ui::Label>("Label101").setCaption("Tidefall");
@@ -305,21 +304,25 @@ void TFMain::hideTitleScreen() {
 }
 
 void TFMain::enablePageButtonOnTwentySlotScreens() {
-    if (panelsOf(st.CurrentScreen).twentySlots) bPage.setEnabled(true);
+    if (const ScreenEntry* e = entryOf(st.CurrentScreen); e && e->twentySlots) bPage.setEnabled(true);
 }
 
 void TFMain::afterLoad() {
-    for (const ScreenButton& b : ScreenButtons)
-        if (screen(b.screen)) find<ui::Button>(b.name).show();
+    for (const ScreenEntry& e : Screens)
+        if (screen(e.screen)) find<ui::Button>(e.button).show();
     for (const char* name : ListButtons) find<ui::Button>(name).show();
-    // Refill the screen whose record panel is showing; Devices otherwise.
-    const std::pair<const char*, int> showing[] = {
-        {"ClassesPanel", ClassesScreen},     {"ShipsPanel", ShipsScreen},         {"AircraftPanel", AircraftScreen},
-        {"AirGroupsPanel", AirGroupsScreen}, {"PilotsPanel", PilotsScreen},       {"LeadersPanel", LeadersScreen},
-        {"LocationsPanel", LocationsScreen}, {"LocationPanel2", LocationsScreen}, {"LocationPanel3", LocationsScreen}};
+    // Refill the screen whose record panel is showing (the locations screen
+    // by any of its three pages); Devices otherwise.
+    auto showing = [this](int n) {
+        const ScreenEntry* e = entryOf(n);
+        if (find<ui::Panel>(e->panel).visible()) return true;
+        return n == LocationsScreen &&
+               (find<ui::Panel>("LocationPanel2").visible() || find<ui::Panel>("LocationPanel3").visible());
+    };
     bool refilled = false;
-    for (const auto& [panel, n] : showing) {
-        if (find<ui::Panel>(panel).visible() && screen(n)) {
+    for (int n : {ClassesScreen, ShipsScreen, AircraftScreen, AirGroupsScreen, PilotsScreen, LeadersScreen,
+                  LocationsScreen}) {
+        if (showing(n) && screen(n)) {
             screen(n)->fill();
             refilled = true;
             break;
@@ -345,22 +348,21 @@ void TFMain::ClickScreenButton(ui::Component* sender) {
     find<ui::Button>("bFormation").hide();
     find<ui::Button>("bFormationAll").hide();
 
-    for (const ScreenButton& b : ScreenButtons) {
-        if (sender != &find<ui::Button>(b.name)) continue;
-        Screen* s = screen(b.screen);
+    for (const ScreenEntry& e : Screens) {
+        if (sender != &find<ui::Button>(e.button)) continue;
+        Screen* s = screen(e.screen);
         if (!s) break;
         s->fill();
-        const ScreenPanels& p = panelsOf(b.screen);
-        find<ui::Panel>(p.panel).show();
-        if (p.weapons) WeaponsPanel.show();
-        if (p.twentySlots) {
+        find<ui::Panel>(e.panel).show();
+        if (e.weapons) WeaponsPanel.show();
+        if (e.twentySlots) {
             bPage.setEnabled(true);
             bPage.setCaption(pageCaption(st.WeaponsPage));
         }
-        if (b.screen == LocationsScreen) {
+        if (e.screen == LocationsScreen) {
             if (auto* l = tryFind<ui::Button>("lPage")) {
                 l->setEnabled(true);
-                l->setCaption(st.AirGroupsPage == 1 ? "1-5" : "6-10");
+                l->setCaption(groupPageCaption(st.AirGroupsPage));
             }
             find<ui::Button>("bFormation").show();
             find<ui::Button>("bFormationAll").show();
@@ -445,10 +447,10 @@ void TFMain::ExitListboxText(ui::Component*, char& key) {
 
 void TFMain::NextPage(ui::Component* sender) {
     if (st.CurrentScreen == LocationsScreen) {
+        st.AirGroupsPage = st.AirGroupsPage == 1 ? 2 : 1;
         if (auto* l = tryFind<ui::Button>("lPage")) {
             l->setEnabled(true);
-            st.AirGroupsPage = st.AirGroupsPage == 1 ? 2 : 1;
-            l->setCaption(st.AirGroupsPage == 2 ? "6-10" : "1-5");
+            l->setCaption(groupPageCaption(st.AirGroupsPage));
         }
     }
     st.WeaponsPage = st.WeaponsPage == 1 ? 2 : 1;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "data/slot_files.h"
 #include "data/state.h"
 #include "ui/ui.h"
 
@@ -30,6 +31,9 @@ struct Program {
     TFNewDirectory* FNewDirectory = nullptr;
     TFFind* FFind = nullptr;
     TFSaveAs* FSaveAs = nullptr;
+
+    // How File > Save and Save As write their files; tests make steps fail.
+    WriteOptions writeOptions;
 };
 
 // Shows the exception in the application's exception box.

@@ -76,7 +76,7 @@ void TFSaveAs::ClickedSaveAndClose(ui::Component*) {
     // The file layer's messages belong to the load dialog's window, for
     // saves as well.
     MessageBoxFileMessages errors(*program.FNewDirectory);
-    if (runOnChosenSlot([&] { return SaveAllData(st, errors, writeOptions); })) {
+    if (runOnChosenSlot([&] { return SaveAllData(st, errors, program.writeOptions); })) {
         writeCommentFile();
         showScenarioInMainWindow("Vesk Database Editor - ", Edit1.text());
         st.UnsavedChanges = false;
@@ -89,25 +89,10 @@ void TFSaveAs::writeCommentFile() {
     const std::span<const std::uint8_t> block(reinterpret_cast<const std::uint8_t*>(comment.data()), comment.size());
     // Written like the data files, through a temporary file, so a failed
     // write keeps the title the slot had.
-    if (!writeBlockFile(commentFilePath(st.DataDirectory, st.CurrentSlot), block, writeOptions)) {
+    if (!writeBlockFile(commentFilePath(st.DataDirectory, st.CurrentSlot), block, program.writeOptions)) {
         messageBox("Error writing data file!", "File Error [12]", ui::MessageStyle::Error);
         close();
     }
-}
-
-// ---- File > Save ---------------------------------------------------------------
-
-void TFMain::SaveFiles(ui::Component*) {
-    TFSaveAs& saveAs = *program.FSaveAs;
-    if (st.CurrentSlot < FirstUserSlot) {
-        saveAs.messageBox("You may not save in an official Korvel slot! [slots 0-25]", "Save Error [99]",
-                          ui::MessageStyle::Error);
-        return;
-    }
-    MessageBoxFileMessages errors(*program.FNewDirectory);
-    // Only a save that wrote every file makes the edits safe; after a failed
-    // one, closing must still ask.
-    if (SaveAllData(st, errors, saveAs.writeOptions)) st.UnsavedChanges = false;
 }
 
 }  // namespace vesk

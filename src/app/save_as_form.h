@@ -24,7 +24,6 @@ public:
     const SlotComments& SaveSlotComments() const { return comments(); }
 
     // How File > Save and Save As write their files (tests make steps fail).
-    WriteOptions writeOptions;
 
     // ---- handlers bound in the form ----
     void CreateSaveForm(ui::Component* sender);

@@ -66,11 +66,6 @@ SlotDialog::SlotDialog(ui::Application& app, Program& prog, std::string name, co
     };
 }
 
-void SlotDialog::centreOnScreen() {
-    const ui::Application& a = application();
-    setPosition(a.screenWidth() / 2 - width() / 2, a.screenHeight() / 2 - height() / 2);
-}
-
 void SlotDialog::fillSlotList() {
     if (movingToDataDirectory_) return;
     comments_.read(DirectoryBox.directory(), commentMode_);

@@ -71,8 +71,6 @@ protected:
     SlotDialog(ui::Application& app, Program& program, std::string name, const Layout& layout,
                const char* commentMode);
 
-    // Centres the dialog on the screen (at creation).
-    void centreOnScreen();
     // Rereads the comment files of the directory shown and rebuilds the
     // slot list (an empty line for slot 0, then slots 1 to 200), with the
     // empty line selected.

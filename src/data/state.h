@@ -68,6 +68,11 @@ struct SharedState {
     std::unique_ptr<Database> LoadBuffer;
 };
 
+// Stores `value` (cut to the column's width) into element j of `row`; when
+// the stored bytes change, the data are marked unsaved. Returns whether they
+// changed.
+bool storeValue(SharedState& st, Table& table, const Column& column, int row, std::int64_t value, int j = 0);
+
 // The one instance, alive for the whole run.
 SharedState& state();
 

@@ -16,6 +16,10 @@ void Form::setCaption(std::string c) {
     notify(Change::Caption);
 }
 
+void Form::centreOnScreen() {
+    setPosition(app_.screenWidth() / 2 - width() / 2, app_.screenHeight() / 2 - height() / 2);
+}
+
 void Form::setPosition(int left, int top) {
     if (left == left_ && top == top_) return;
     left_ = left;

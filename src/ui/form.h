@@ -55,6 +55,9 @@ public:
     int left() const { return left_; }
     int top() const { return top_; }
     void setPosition(int left, int top);
+    // Places the form in the middle of the application's screen: half the
+    // screen less half the form's outer size, each halving cut toward zero.
+    void centreOnScreen();
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);

@@ -346,7 +346,7 @@ TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) {
     click("bInsert");
     EXPECT_TRUE(snapshot() == before);
     ASSERT_FALSE(messages().shown().empty());
-    EXPECT_EQ(messages().last().caption, "Insert Refused");
+    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
     EXPECT_NE(messages().last().text.find("1999- Last"), std::string::npos);
 }
 
@@ -424,6 +424,11 @@ TEST_F(ClassesTest, UpdateWeaponsCopiesTheSixSlotArraysIntoEveryShipOfTheClass) 
     EXPECT_EQ(ships().get(S::Fuel, 21), 4321);
     EXPECT_EQ(ships().get(S::WeaponDis, 21, 19), 2);
     EXPECT_EQ(ships().get(S::WeaponDevice, 22, 0), 1) << "another class's ship keeps its slots";
+
+    // Pressed again, nothing changes, and nothing is marked.
+    st.UnsavedChanges = false;
+    find<ui::Button>("Button2").click();
+    EXPECT_FALSE(st.UnsavedChanges);
 }
 
 TEST_F(ClassesTest, UpdatingAllShipsGivesEachShipOfARealClassItsClassSlots) {

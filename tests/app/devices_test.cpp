@@ -234,7 +234,7 @@ TEST_F(DevicesTest, InsertThatWouldLoseTheLastDeviceIsRefusedWithAMessage) {
     find<ui::Button>("bInsert").click();
     EXPECT_TRUE(snapshot() == before);
     ASSERT_FALSE(messages().shown().empty());
-    EXPECT_EQ(messages().last().caption, "Insert Refused");
+    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
     EXPECT_EQ(messages().last().style, 0x10);
     EXPECT_NE(messages().last().text.find("999- Last"), std::string::npos);
 }

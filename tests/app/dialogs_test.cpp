@@ -347,7 +347,7 @@ TEST_F(DialogsTest, FileSaveRewritesTheCurrentSlotAndClearsTheChangesOnlyOnSucce
         st.UnsavedChanges = true;
         messages().clear();
         const std::string failing = c.failingFile ? dataFilePath(dir.path(), Kind::Ship, c.slot) : "";
-        saveAs().writeOptions.failAt = [&](WriteStep step, const std::string& path) {
+        program->writeOptions.failAt = [&](WriteStep step, const std::string& path) {
             return step == WriteStep::Write && path == failing;
         };
 
@@ -445,7 +445,7 @@ TEST_F(DialogsTest, SaveAsFailuresKeepTheOldFilesAndReportThem) {
         ScratchDir other;
         writeFile(commentFilePath(other.path(), 27), "Old title");
         const std::string failing = other.path() + "/" + c.failingFile;
-        saveAs().writeOptions.failAt = [&](WriteStep step, const std::string& path) {
+        program->writeOptions.failAt = [&](WriteStep step, const std::string& path) {
             return step == WriteStep::Rename && path == failing;
         };
         messages().clear();

@@ -21,11 +21,3 @@ std::string_view unitSizeAbbreviation(long long code);
 
 }  // namespace vesk
 
-#include <string>
-
-namespace vesk {
-class Table;
-// A location's record-list line: "%03d- %.20s %s" of the row, its name and
-// the short name of its suffix code.
-std::string locationLine(const Table& location, int row);
-}  // namespace vesk

@@ -107,8 +107,7 @@ public:
 
     // Gives every ship of the current class the class's weapon slots.
     void UpdateShipWpns(ui::Component*) {
-        updateShipWeapons(st().db, currentRow());
-        st().UnsavedChanges = true;
+        if (updateShipWeapons(st().db, currentRow())) st().UnsavedChanges = true;
     }
 
 protected:

@@ -88,8 +88,7 @@ protected:
     void afterRecordOp(RecordOp op) override {
         if (op != RecordOp::Insert && op != RecordOp::Remove) return;
         rebuildUpgradeList();
-        const std::int64_t up = table().get(DeviceTable::Upgrade, currentRow());
-        upgrade_.setItemIndex(up >= 0 && up < table().rows() ? int(up) : -1);
+        upgrade_.setItemIndex(itemIndexOf(table().get(DeviceTable::Upgrade, currentRow())));
     }
 
 private:

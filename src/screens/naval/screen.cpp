@@ -64,13 +64,16 @@ void Screen::buildPanel() {
 
 std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
 
-void Screen::refillRecordList() {
-    ui::ListBox& list = form_.ListBox;
+void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {
     list.beginUpdate();
     list.clear();
-    list.lines().reserve(rows() - 1);
-    for (int row = 1; row < rows(); ++row) list.add(listLine(row));
+    list.lines().reserve(rows - 1);
+    for (int row = 1; row < rows; ++row) list.add(line(row));
     list.endUpdate();
+}
+
+void Screen::refillRecordList() {
+    fillRecordList(form_.ListBox, rows(), [this](int row) { return listLine(row); });
 }
 
 void Screen::enablePasteMove() {
@@ -109,7 +112,7 @@ void Screen::showFields() {
         const std::int64_t value = table().get(*f.column, row);
         if (f.type == FieldSpec::Type::List) {
             // A value without an item shows no item (and stays as it is).
-            static_cast<ui::ComboBox*>(controls_[i])->setItemIndex(value >= 0 && value <= INT_MAX ? int(value) : -1);
+            static_cast<ui::ComboBox*>(controls_[i])->setItemIndex(itemIndexOf(value));
         } else {
             static_cast<ui::Edit*>(controls_[i])->setText(format(f.format, static_cast<long long>(value)));
         }
@@ -151,15 +154,22 @@ void Screen::dataChange(ui::Component* sender) {
     for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
         const FieldSpec& f = spec_.fields[i];
         if (f.type != FieldSpec::Type::Number || sender != controls_[i]) continue;
-        if (row < 0 || row >= rows()) return;
-        const std::int64_t value = textToNumber(static_cast<ui::Edit*>(controls_[i])->text());
-        if (table().get(*f.column, row) != truncateToColumn(*f.column, value)) {
-            table().set(*f.column, row, value);
-            st().UnsavedChanges = true;
-        }
+        storeValue(st(), table(), *f.column, row, textToNumber(static_cast<ui::Edit*>(controls_[i])->text()));
         return;
     }
 }
+
+bool Screen::selectList(ui::Component* sender) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        const FieldSpec& f = spec_.fields[i];
+        if (f.type != FieldSpec::Type::List || sender != controls_[i]) continue;
+        storeValue(st(), table(), *f.column, currentRow(), static_cast<ui::ComboBox*>(controls_[i])->itemIndex());
+        return true;
+    }
+    return false;
+}
+
+int itemIndexOf(std::int64_t value) { return value >= 0 && value <= INT_MAX ? int(value) : -1; }
 
 // ---- record operations ----------------------------------------------------------
 
@@ -168,7 +178,7 @@ void Screen::insert(ui::Component* sender) {
     switch (insertRows(st(), *spec_.records, currentRow(), &refusal)) {
     case InsertResult::NothingSelected: return;
     case InsertResult::WouldDropRow:
-        form_.messageBox(refusal, "Insert Refused", ui::MessageStyle::Error);
+        form_.messageBox(refusal, "Insert Error [99]", ui::MessageStyle::Error);
         return;
     case InsertResult::Inserted: refresh(sender, RecordOp::Insert); return;
     }

@@ -3,6 +3,7 @@
 // written once and driven by each screen's field table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +69,11 @@ public:
     virtual void dataChange(ui::Component* sender);      // <Kind>DataChange
     virtual void deviceChange(ui::Component* sender) { (void)sender; }
     virtual void selectWeaponsData(ui::Component* sender) { (void)sender; }
-    // A field drop-down list of this screen whose choice needs more than a
-    // direct store (a reference with its number box, a type...). Returns
-    // whether sender was one of them.
-    virtual bool selectList(ui::Component* sender) {
-        (void)sender;
-        return false;
-    }
+    // A choice in one of this screen's field drop-down lists: the item
+    // index is stored into the list's column of the current row. A screen
+    // whose list needs more (a reference with its number box...) overrides
+    // this. Returns whether sender was one of the screen's lists.
+    virtual bool selectList(ui::Component* sender);
 
     // ---- the record operations ----
     void insert(ui::Component* sender);
@@ -112,6 +111,14 @@ private:
     // Controls of the field table, in its order.
     std::vector<ui::Control*> controls_;
 };
+
+// Refills a record list with the lines of rows 1 to rows - 1, telling its
+// renderer once.
+void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
+
+// The drop-down item that shows a stored value; -1 (no item) for a value
+// that cannot be an item index.
+int itemIndexOf(std::int64_t value);
 
 // The screen of number n, or nullptr for a screen not built.
 std::unique_ptr<Screen> makeScreen(int n, TFMain& form);

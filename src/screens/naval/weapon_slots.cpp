@@ -37,7 +37,6 @@ std::shared_ptr<ui::ItemList> namedItems(const std::string_view* names, std::siz
 }
 
 // An item index for a stored value; values beyond any list show no item.
-int indexOf(std::int64_t value) { return value >= 0 && value <= INT_MAX ? int(value) : -1; }
 
 }  // namespace
 
@@ -161,14 +160,14 @@ void WeaponSlots::show(const WeaponsConfig& c, int row) {
         if (!c.facing)
             r.facing->setItemIndex(0);
         else
-            r.facing->setItemIndex(count > 0 ? indexOf(t.get(*c.facing, row, j)) : -1);
+            r.facing->setItemIndex(count > 0 ? itemIndexOf(t.get(*c.facing, row, j)) : -1);
         r.count->setText(two(count));
         if (c.dis) r.dis->setText(two(t.get(*c.dis, row, j)));
         if (c.ammo) r.ammo->setText(two(t.get(*c.ammo, row, j)));
         if (c.armor) r.armor->setText(two(t.get(*c.armor, row, j)));
         if (c.turrets) r.turrets->setText(two(t.get(*c.turrets, row, j)));
         const std::int64_t device = t.get(*c.device, row, j);
-        r.device->setItemIndex(indexOf(device));
+        r.device->setItemIndex(itemIndexOf(device));
         r.number->setText(format("%03lld", static_cast<long long>(device)));
     }
 }
@@ -187,13 +186,9 @@ void WeaponSlots::deviceChange(const WeaponsConfig& c, int row, ui::Component* s
             if (sender != r.*f.box) continue;
             if (!f.column || row < 0 || row >= t.rows()) return;
             const int j = base(c) + k;
-            const std::int64_t value = textToNumber((r.*f.box)->text());
-            if (t.get(*f.column, row, j) != truncateToColumn(*f.column, value)) {
-                t.set(*f.column, row, value, j);
-                form_.st.UnsavedChanges = true;
-            }
+            storeValue(form_.st, t, *f.column, row, textToNumber((r.*f.box)->text()), j);
             // The list follows what was stored; the box keeps what was typed.
-            if (f.box == &Row::number) r.device->setItemIndex(indexOf(t.get(*f.column, row, j)));
+            if (f.box == &Row::number) r.device->setItemIndex(itemIndexOf(t.get(*f.column, row, j)));
             return;
         }
     }
@@ -201,11 +196,7 @@ void WeaponSlots::deviceChange(const WeaponsConfig& c, int row, ui::Component* s
 
 void WeaponSlots::selectWeaponsData(const WeaponsConfig& c, int row, ui::Component* sender) {
     Table& t = table(c);
-    auto store = [&](const Column& column, int j, std::int64_t value) {
-        if (t.get(column, row, j) == truncateToColumn(column, value)) return;
-        t.set(column, row, value, j);
-        form_.st.UnsavedChanges = true;
-    };
+    auto store = [&](const Column& column, int j, std::int64_t value) { storeValue(form_.st, t, column, row, value, j); };
     for (int k = 0; k < Rows; ++k) {
         Row& r = rows_[std::size_t(k)];
         if (sender != r.device) continue;
@@ -218,7 +209,7 @@ void WeaponSlots::selectWeaponsData(const WeaponsConfig& c, int row, ui::Compone
             TFMain::DisplayGuard guard(form_);
             r.number->setText(format("%03d", i));
         }
-        r.device->setItemIndex(indexOf(t.get(*c.device, row, j)));
+        r.device->setItemIndex(itemIndexOf(t.get(*c.device, row, j)));
         return;
     }
     for (int k = 0; k < Rows; ++k) {
