@@ -29,9 +29,10 @@ ScreenSpec devicesSpec() {
         "DevicesPanel",
         "Device name:",
         "tDeviceName",
-        Col1,
+        // A little right of the first column, so that "Device name:" fits.
+        Col1 + 10,
         Row(0),
-        140,
+        130,
         {
             {"Upgrade:", "d_Upgrade", &D::Upgrade, F::Type::List, Col3, Row(2), 150},
             {"Type:", "d_Type", &D::Type, F::Type::List, Col1, Row(1), 140},
