@@ -1,9 +1,14 @@
 #include "app_fixture.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
 #include <unistd.h>
 
 #include "data/sample_slot.h"
 #include "data/slot_files.h"
+#include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
 
@@ -43,6 +48,49 @@ void AppTest::loadSlot(int slot) {
 }
 
 void AppTest::showScreen(const std::string& button) { find<ui::Button>(button).click(); }
+
+namespace {
+
+// The width a caption takes in the application's font.
+int textWidth(const ui::Control& c, const std::string& text) {
+    static int argc = 1;
+    static char name[] = "vesk-app-tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    ui::QtRenderer::applyApplicationFont();
+    QFont font = QApplication::font();
+    if (c.font().pixelSize > 0) font.setPixelSize(c.font().pixelSize);
+    font.setBold(c.font().bold);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void AppTest::expectTidyPanel(const std::string& panelName) {
+    const auto& panel = find<ui::Panel>(panelName);
+    std::vector<const ui::Control*> controls;
+    for (const ui::Control* c : main().controls())
+        if (c->parent() == &panel) controls.push_back(c);
+    ASSERT_FALSE(controls.empty()) << panelName;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ui::Control& a = *controls[i];
+        EXPECT_GE(a.left(), 0) << a.name();
+        EXPECT_LE(a.left() + a.width(), panel.width()) << a.name();
+        EXPECT_LE(a.top() + a.height(), panel.height()) << a.name();
+        if (auto* label = dynamic_cast<const ui::Label*>(&a))
+            EXPECT_LE(textWidth(a, label->caption()), a.width()) << panelName << ": '" << label->caption() << "'";
+        for (std::size_t k = i + 1; k < controls.size(); ++k) {
+            const ui::Control& b = *controls[k];
+            const bool apart = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
+                               a.top() + a.height() <= b.top() || b.top() + b.height() <= a.top();
+            EXPECT_TRUE(apart) << panelName << ": '" << a.name() << "' and '" << b.name() << "' at " << a.left()
+                               << "," << a.top() << " / " << b.left() << "," << b.top();
+        }
+    }
+}
 
 std::vector<std::uint8_t> AppTest::snapshot() const {
     std::vector<std::uint8_t> all;

@@ -38,6 +38,10 @@ protected:
     void loadSlot(int slot = 30);
     // Clicks the screen button `button` ("bDevice"...).
     void showScreen(const std::string& button);
+    // A panel's controls lie inside it, do not overlap, and every label's
+    // caption fits its width in the font the window shows it with.
+    void expectTidyPanel(const std::string& panel);
+
     // The bytes of every table, to compare before and after.
     std::vector<std::uint8_t> snapshot() const;
 

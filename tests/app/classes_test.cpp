@@ -477,25 +477,7 @@ TEST_F(ClassesTest, BrowsingEveryClassOnBothPagesSavesTheSameFiles) {
 }
 
 TEST_F(ClassesTest, ControlsOfThePanelsDoNotOverlapAndRenderOnBothPages) {
-    for (const char* panelName : {"ClassesPanel", "WeaponsPanel"}) {
-        const auto& panel = find<ui::Panel>(panelName);
-        std::vector<const ui::Control*> controls;
-        for (const ui::Control* c : main().controls())
-            if (c->parent() == &panel) controls.push_back(c);
-        ASSERT_GT(controls.size(), 10u);
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ui::Control& a = *controls[i];
-            EXPECT_LE(a.left() + a.width(), panel.width()) << a.name();
-            EXPECT_LE(a.top() + a.height(), panel.height()) << a.name();
-            for (std::size_t k = i + 1; k < controls.size(); ++k) {
-                const ui::Control& b = *controls[k];
-                const bool apart = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
-                                   a.top() + a.height() <= b.top() || b.top() + b.height() <= a.top();
-                EXPECT_TRUE(apart) << panelName << ": '" << a.name() << "' and '" << b.name() << "' at "
-                                   << a.left() << "," << a.top() << " / " << b.left() << "," << b.top();
-            }
-        }
-    }
+    for (const char* panelName : {"ClassesPanel", "WeaponsPanel"}) expectTidyPanel(panelName);
 
     markSlots(12);
     main().show();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int ControlHeight = 21;
 constexpr int LabelGap = 4;
-constexpr int DefaultLabelWidth = 66;
+constexpr int DefaultLabelWidth = 70;
 
 std::string rowText(int row) { return format("%03d", row); }
 

@@ -64,7 +64,8 @@ void WeaponSlots::build() {
         const std::string n = std::to_string(k + 1);
         const int top = RowTop(k);
         Row& r = rows_[std::size_t(k)];
-        r.label = &f.add<ui::Label>(&panel, "w_L" + n, LabelLeft, top + 3, 41, 16);
+        // Two pixels wider each side than the boxes, so "Wpn 20" fits whole.
+        r.label = &f.add<ui::Label>(&panel, "w_L" + n, LabelLeft - 2, top + 3, 45, 16);
         r.label->setAlignment(ui::Alignment::Center);
         r.label->setCaption("Wpn " + n);
         r.number = &f.add<ui::Edit>(&panel, "w_DN" + n, NumberLeft, top, 41, ControlHeight);
