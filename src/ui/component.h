@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vesk::ui {
 
@@ -57,6 +58,14 @@ public:
 protected:
     void notify(Change what) {
         if (observer_) observer_->changed(*this, what);
+    }
+    // A property write: a value equal to the one held changes nothing and
+    // tells no renderer.
+    template <class T, class U>
+    void assign(T& field, U&& value, Change what) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        notify(what);
     }
 
 private:

@@ -23,11 +23,7 @@ void Control::setBounds(int left, int top, int width, int height) {
     notify(Change::Geometry);
 }
 
-void Control::setVisible(bool v) {
-    if (v == visible_) return;
-    visible_ = v;
-    notify(Change::Visible);
-}
+void Control::setVisible(bool v) { assign(visible_, v, Change::Visible); }
 
 bool Control::isShowing() const {
     for (const Control* c = this; c; c = c->parent_)
@@ -35,11 +31,7 @@ bool Control::isShowing() const {
     return true;
 }
 
-void Control::setEnabled(bool v) {
-    if (v == enabled_) return;
-    enabled_ = v;
-    notify(Change::Enabled);
-}
+void Control::setEnabled(bool v) { assign(enabled_, v, Change::Enabled); }
 
 bool Control::isEnabledInTree() const {
     for (const Control* c = this; c; c = c->parent_)
@@ -47,17 +39,9 @@ bool Control::isEnabledInTree() const {
     return true;
 }
 
-void Control::setHint(std::string h) {
-    if (h == hint_) return;
-    hint_ = std::move(h);
-    notify(Change::Hint);
-}
+void Control::setHint(std::string h) { assign(hint_, std::move(h), Change::Hint); }
 
-void Control::setFont(const Font& f) {
-    if (f == font_) return;
-    font_ = f;
-    notify(Change::Font);
-}
+void Control::setFont(const Font& f) { assign(font_, f, Change::Font); }
 
 void Control::setBold(bool bold) {
     Font f = font_;
@@ -95,47 +79,19 @@ void Control::pressKey(int key) {
 
 // ------------------------------------------------------ Panel, Label, Image
 
-void Panel::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void Panel::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
-void Panel::setBevel(Bevel b) {
-    if (b == bevel_) return;
-    bevel_ = b;
-    notify(Change::Style);
-}
+void Panel::setBevel(Bevel b) { assign(bevel_, b, Change::Style); }
 
-void Panel::setColor(Color c) {
-    if (c == color_) return;
-    color_ = c;
-    notify(Change::Style);
-}
+void Panel::setColor(Color c) { assign(color_, c, Change::Style); }
 
-void Label::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void Label::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
-void Label::setAlignment(Alignment a) {
-    if (a == alignment_) return;
-    alignment_ = a;
-    notify(Change::Style);
-}
+void Label::setAlignment(Alignment a) { assign(alignment_, a, Change::Style); }
 
-void Label::setWordWrap(bool w) {
-    if (w == wordWrap_) return;
-    wordWrap_ = w;
-    notify(Change::Style);
-}
+void Label::setWordWrap(bool w) { assign(wordWrap_, w, Change::Style); }
 
-void Label::setTransparent(bool t) {
-    if (t == transparent_) return;
-    transparent_ = t;
-    notify(Change::Style);
-}
+void Label::setTransparent(bool t) { assign(transparent_, t, Change::Style); }
 
 Picture& Picture::fillRect(int x, int y, int w, int h, Color c) {
     DrawOp op;
@@ -199,31 +155,15 @@ void Image::setPicture(Picture p) {
     notify(Change::Picture);
 }
 
-void Image::setStretch(bool s) {
-    if (s == stretch_) return;
-    stretch_ = s;
-    notify(Change::Picture);
-}
+void Image::setStretch(bool s) { assign(stretch_, s, Change::Picture); }
 
 // ---------------------------------------------------- Button, RadioButton
 
-void Button::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void Button::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
-void Button::setDefault(bool d) {
-    if (d == default_) return;
-    default_ = d;
-    notify(Change::Style);
-}
+void Button::setDefault(bool d) { assign(default_, d, Change::Style); }
 
-void Button::setCancel(bool c) {
-    if (c == cancel_) return;
-    cancel_ = c;
-    notify(Change::Style);
-}
+void Button::setCancel(bool c) { assign(cancel_, c, Change::Style); }
 
 void Button::keyDown(int key, char ch) {
     if (key == Key::Space)
@@ -242,11 +182,7 @@ void Button::press() {
     if (onClick) onClick(this);
 }
 
-void RadioButton::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void RadioButton::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
 void RadioButton::setChecked(bool c) {
     if (c == checked_) return;

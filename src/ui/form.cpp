@@ -10,11 +10,7 @@ Form::Form(Application& app, std::string name) : Component(std::move(name)), app
 
 Form::~Form() = default;
 
-void Form::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void Form::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
 void Form::centreOnScreen() {
     setPosition(app_.screenWidth() / 2 - width() / 2, app_.screenHeight() / 2 - height() / 2);
@@ -45,23 +41,11 @@ int Form::height() const {
     return h;
 }
 
-void Form::setBorderStyle(BorderStyle s) {
-    if (s == borderStyle_) return;
-    borderStyle_ = s;
-    notify(Change::Style);
-}
+void Form::setBorderStyle(BorderStyle s) { assign(borderStyle_, s, Change::Style); }
 
-void Form::setBorderIcons(const BorderIcons& icons) {
-    if (icons == borderIcons_) return;
-    borderIcons_ = icons;
-    notify(Change::Style);
-}
+void Form::setBorderIcons(const BorderIcons& icons) { assign(borderIcons_, icons, Change::Style); }
 
-void Form::setAlwaysOnTop(bool on) {
-    if (on == alwaysOnTop_) return;
-    alwaysOnTop_ = on;
-    notify(Change::Style);
-}
+void Form::setAlwaysOnTop(bool on) { assign(alwaysOnTop_, on, Change::Style); }
 
 void Form::show() {
     if (!visible_) {

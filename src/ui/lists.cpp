@@ -97,11 +97,7 @@ std::string ComboBox::text() const {
     return itemIndex_ >= 0 && itemIndex_ < count() ? items_->at(itemIndex_) : std::string();
 }
 
-void ComboBox::setDropDownCount(int n) {
-    if (n == dropDownCount_) return;
-    dropDownCount_ = n;
-    notify(Change::Style);
-}
+void ComboBox::setDropDownCount(int n) { assign(dropDownCount_, n, Change::Style); }
 
 void ComboBox::keyDown(int key, char ch) {
     const int n = count();

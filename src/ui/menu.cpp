@@ -6,23 +6,11 @@ namespace vesk::ui {
 MenuItem::MenuItem(Form& form, MenuItem* parent, std::string name, std::string caption)
     : Component(std::move(name)), form_(form), parent_(parent), caption_(std::move(caption)) {}
 
-void MenuItem::setCaption(std::string c) {
-    if (c == caption_) return;
-    caption_ = std::move(c);
-    notify(Change::Caption);
-}
+void MenuItem::setCaption(std::string c) { assign(caption_, std::move(c), Change::Caption); }
 
-void MenuItem::setEnabled(bool e) {
-    if (e == enabled_) return;
-    enabled_ = e;
-    notify(Change::Enabled);
-}
+void MenuItem::setEnabled(bool e) { assign(enabled_, e, Change::Enabled); }
 
-void MenuItem::setVisible(bool v) {
-    if (v == visible_) return;
-    visible_ = v;
-    notify(Change::Visible);
-}
+void MenuItem::setVisible(bool v) { assign(visible_, v, Change::Visible); }
 
 bool MenuItem::isAvailable() const {
     for (const MenuItem* m = this; m; m = m->parent_)

@@ -80,8 +80,9 @@ void AppTest::expectTidyPanel(const std::string& panelName) {
         EXPECT_GE(a.left(), 0) << a.name();
         EXPECT_LE(a.left() + a.width(), panel.width()) << a.name();
         EXPECT_LE(a.top() + a.height(), panel.height()) << a.name();
-        if (auto* label = dynamic_cast<const ui::Label*>(&a))
+        if (auto* label = dynamic_cast<const ui::Label*>(&a)) {
             EXPECT_LE(textWidth(a, label->caption()), a.width()) << panelName << ": '" << label->caption() << "'";
+        }
         for (std::size_t k = i + 1; k < controls.size(); ++k) {
             const ui::Control& b = *controls[k];
             const bool apart = a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() ||
