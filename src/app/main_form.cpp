@@ -53,7 +53,6 @@ const ScreenEntry* entryOf(int screen) {
 
 const char* const ListButtons[] = {"bCopy", "bPaste", "bMove", "bInsert", "bRemove", "bFindItem"};
 
-std::string pageCaption(int page) { return page == 1 ? "1-10" : "11-20"; }
 std::string groupPageCaption(int page) { return page == 1 ? "1-5" : "6-10"; }
 
 }  // namespace
@@ -357,7 +356,7 @@ void TFMain::ClickScreenButton(ui::Component* sender) {
         if (e.weapons) WeaponsPanel.show();
         if (e.twentySlots) {
             bPage.setEnabled(true);
-            bPage.setCaption(pageCaption(st.WeaponsPage));
+            weapons_->writePageCaptions(st.WeaponsPage == 2 ? 10 : 0);
         }
         if (e.screen == LocationsScreen) {
             if (auto* l = tryFind<ui::Button>("lPage")) {
@@ -454,8 +453,7 @@ void TFMain::NextPage(ui::Component* sender) {
         }
     }
     st.WeaponsPage = st.WeaponsPage == 1 ? 2 : 1;
-    bPage.setCaption(pageCaption(st.WeaponsPage));
-    weapons_->writeSlotLabels(st.WeaponsPage == 2 ? 10 : 0);
+    weapons_->writePageCaptions(st.WeaponsPage == 2 ? 10 : 0);
     if (st.CurrentScreen == ClassesScreen || st.CurrentScreen == ShipsScreen || st.CurrentScreen == LocationsScreen)
         if (Screen* s = currentScreen()) s->showRecord(sender);
 }

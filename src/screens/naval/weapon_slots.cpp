@@ -137,13 +137,10 @@ void WeaponSlots::prepare(const WeaponsConfig& c) {
     writePageCaptions(c);
 }
 
-void WeaponSlots::writePageCaptions(const WeaponsConfig& c) {
-    const int b = base(c);
-    form_.bPage.setCaption(b == 10 ? "11-20" : "1-10");
-    writeSlotLabels(b);
-}
+void WeaponSlots::writePageCaptions(const WeaponsConfig& c) { writePageCaptions(base(c)); }
 
-void WeaponSlots::writeSlotLabels(int base) {
+void WeaponSlots::writePageCaptions(int base) {
+    form_.bPage.setCaption(base == 10 ? "11-20" : "1-10");
     for (int k = 0; k < Rows; ++k) rows_[std::size_t(k)].label->setCaption("Wpn " + std::to_string(base + k + 1));
 }
 

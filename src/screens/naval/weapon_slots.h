@@ -82,8 +82,9 @@ public:
     void show(const WeaponsConfig& c, int row);
     // bPage and the slot labels for the screen's page.
     void writePageCaptions(const WeaponsConfig& c);
-    // "Wpn 1".."Wpn 10" for base 0, "Wpn 11".."Wpn 20" for base 10.
-    void writeSlotLabels(int base);
+    // bPage "1-10" and "Wpn 1".."Wpn 10" for base 0; "11-20" and "Wpn 11"..
+    // "Wpn 20" for base 10.
+    void writePageCaptions(int base);
 
     // <Kind>DeviceChange: a typed slot value stored into `row`, truncated to
     // its column. A number box also moves its device list to the stored
