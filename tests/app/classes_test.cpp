@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/bulk_tools.h"
+#include "records/weapon_updates.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"

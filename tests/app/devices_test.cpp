@@ -5,7 +5,7 @@
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "screens/record_kinds.h"
+#include "records/record_kinds.h"
 
 namespace vesk::apptest {
 namespace {
