@@ -116,6 +116,10 @@ void TFMain::bind(ui::Control& control, Binding how) {
         c.onChange = [this](ui::Component* s) { SelectWeaponsData(s); };
         return;
     }
+    case Binding::PageButton: {
+        dynamic_cast<ui::Button&>(control).onClick = [this](ui::Component* s) { NextPage(s); };
+        return;
+    }
     }
 }
 

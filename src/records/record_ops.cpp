@@ -29,6 +29,7 @@ void rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
         Table& t = st.db.table(r.table);
         const int last = std::min(r.lastRow, t.rows() - 1);
         for (int row = std::max(0, r.firstRow); row <= last; ++row) {
+            if (r.rowHolds && !r.rowHolds(t, row)) continue;
             for (int j = 0; j < r.column->perRow; ++j) {
                 const std::int64_t v = t.get(*r.column, row, j);
                 const std::int64_t nv = map(r, rows, v);
@@ -52,10 +53,12 @@ void clearRows(Table& t, const RecordKind& rk, int first, int count, bool withCo
     });
 }
 
-bool rowIsBlank(const Table& t, const RecordKind& rk, int row) {
+// `ignore`, when set, is a column whose value does not count (a block head's
+// own count, which the operation resets anyway).
+bool rowIsBlank(const Table& t, const RecordKind& rk, int row, const Column* ignore = nullptr) {
     bool blank = true;
     forEachCarried(rk, false, [&](const Column& c) {
-        if (!blank) return;
+        if (!blank || &c == ignore) return;
         if (c.isText) {
             blank = t.at(c, row)[0] == 0;
             return;
@@ -86,12 +89,20 @@ std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from,
     return encode(r, rows, to);
 }
 
+namespace {
+
+bool isBlockHead(const Table& t, const RecordKind& rk, int p) {
+    if (!rk.block.enabled || p < 1 || p >= t.rows()) return false;
+    return rk.block.headColumn ? t.get(*rk.block.headColumn, p) < 1
+                               : t.data()[std::size_t(NameLength) * std::size_t(p)] == 0;
+}
+
+}  // namespace
+
 int blockLength(const SharedState& st, const RecordKind& rk, int p) {
     const Table& t = st.db.table(rk.kind);
     if (!rk.block.enabled || p < 1 || p >= t.rows()) return 1;
-    const bool head = rk.block.headColumn ? t.get(*rk.block.headColumn, p) < 1
-                                          : t.data()[std::size_t(NameLength) * std::size_t(p)] == 0;
-    if (!head) return 1;
+    if (!isBlockHead(t, rk, p)) return 1;
     const std::int64_t n = t.get(*rk.block.countColumn, p);
     // A count that runs past the table only blanks the table to its end.
     return int(std::clamp<std::int64_t>(n, 0, t.rows() - 1 - p)) + 1;
@@ -105,7 +116,7 @@ InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::strin
 
     // Rows rows-k .. rows-1 fall off the end; never lose a record silently.
     for (int row = std::max(p, rows - k); row < rows; ++row) {
-        if (!rowIsBlank(t, rk, row)) {
+        if (!rowIsBlank(t, rk, row, row == p && isBlockHead(t, rk, p) ? rk.block.countColumn : nullptr)) {
             if (refusal)
                 *refusal = format("Cannot insert: the last %.*s, %03d- %.20s, is not empty and would be lost. "
                                   "Remove or move it first.",

@@ -30,6 +30,10 @@ struct ReferenceRule {
     std::int64_t base = 0;    // 1000 for aircraft in location slots, 4000 for ships
     std::int64_t minValue;    // values outside [minValue, maxValue] are no
     std::int64_t maxValue;    // reference of this kind
+    // When set, only the rows it accepts hold a reference in this column
+    // (a column that means a row only for some records); the others are
+    // plain data and never change.
+    bool (*rowHolds)(const Table& table, int row) = nullptr;
 };
 
 // A head row (one whose `headColumn` reads below 1, or whose name is empty

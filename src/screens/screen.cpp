@@ -70,7 +70,12 @@ bool ReferencePair::chosen(ui::Component* sender) {
     const int i = list_.itemIndex();
     if (i < 0) return true;
     store(i);
-    writeBox(i);
+    if (choiceText) {
+        DisplayGuard guard(screen_.host());
+        box_.setText(choiceText(i));
+    } else {
+        writeBox(i);
+    }
     pending_ = false;
     if (rule) rule(i);
     return true;
@@ -108,11 +113,7 @@ void Screen::buildPanel() {
     for (const PairSpec& p : spec_.pairs) ensurePanel(p.panel);
 
     auto label = [&](ui::Panel& on, std::string_view text, int controlLeft, int top, int width) {
-        if (text.empty()) return;
-        const int w = width ? width : DefaultLabelWidth;
-        auto& l = form.add<ui::Label>(&on, "", controlLeft - LabelGap - w, top + 3, w, 16);
-        l.setCaption(std::string(text));
-        l.setAlignment(ui::Alignment::Right);
+        if (!text.empty()) addCaption(on, text, controlLeft, top, width);
     };
     ui::Panel& main = panel({});
     // The name's caption takes all the room left of its edit.
@@ -153,9 +154,10 @@ void Screen::buildPanel() {
         host_.bind(c, ScreenHost::Binding::List);
         return c;
     };
-    auto addEdit = [&](ui::Panel& on, std::string_view name, int left, int top, int width) -> ui::Edit& {
+    auto addEdit = [&](ui::Panel& on, std::string_view name, int left, int top, int width,
+                       bool keyUp = false) -> ui::Edit& {
         auto& e = form.add<ui::Edit>(&on, std::string(name), left, top, width, ControlHeight);
-        host_.bind(e, ScreenHost::Binding::Field);
+        host_.bind(e, keyUp ? ScreenHost::Binding::KeyUpField : ScreenHost::Binding::Field);
         return e;
     };
     for (const Placed& p : visual) {
@@ -165,7 +167,7 @@ void Screen::buildPanel() {
             if (f->type == FieldSpec::Type::List)
                 addList(on, f->control, f->left, f->top, f->width);
             else
-                addEdit(on, f->control, f->left, f->top, f->width).setMaxLength(f->maxLength);
+                addEdit(on, f->control, f->left, f->top, f->width, f->keyUp).setMaxLength(f->maxLength);
         } else {
             const PairSpec& s = *p.pair;
             label(on, s.label, s.boxLeft, s.top, s.labelWidth);
@@ -181,6 +183,14 @@ void Screen::buildPanel() {
             if (p && &p->spec() == &s) ordered.push_back(std::move(p));
     pairs_ = std::move(ordered);
     for (const FieldSpec& f : spec_.fields) controls_.push_back(&form.find<ui::Control>(std::string(f.control)));
+}
+
+ui::Label& Screen::addCaption(ui::Panel& on, std::string_view text, int controlLeft, int top, int width) const {
+    const int w = width ? width : DefaultLabelWidth;
+    auto& l = host_.form().add<ui::Label>(&on, "", controlLeft - LabelGap - w, top + 3, w, 16);
+    l.setCaption(std::string(text));
+    l.setAlignment(ui::Alignment::Right);
+    return l;
 }
 
 void Screen::showPanels() { panel({}).show(); }
@@ -293,12 +303,26 @@ void Screen::dataChange(ui::Component* sender) {
     if (row < 0 || row >= rows()) return;
     for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
         const FieldSpec& f = spec_.fields[i];
-        if (f.type != FieldSpec::Type::Number || sender != controls_[i]) continue;
+        if (f.type != FieldSpec::Type::Number || f.keyUp || sender != controls_[i]) continue;
         storeValue(st(), table(), *f.column, row, textToNumber(static_cast<ui::Edit*>(controls_[i])->text()));
+        fieldStored(i);
         return;
     }
     for (auto& p : pairs_)
         if (p->typed(sender)) return;
+}
+
+bool Screen::keyUpChange(ui::Component* sender) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        const FieldSpec& f = spec_.fields[i];
+        if (!f.keyUp || sender != controls_[i]) continue;
+        const int row = currentRow();
+        if (row < 0 || row >= rows()) return true;
+        storeValue(st(), table(), *f.column, row, textToNumber(static_cast<ui::Edit*>(controls_[i])->text()));
+        fieldStored(i);
+        return true;
+    }
+    return false;
 }
 
 void Screen::commit(ui::Component* sender) {
@@ -311,6 +335,7 @@ bool Screen::selectList(ui::Component* sender) {
         const FieldSpec& f = spec_.fields[i];
         if (f.type != FieldSpec::Type::List || sender != controls_[i]) continue;
         storeValue(st(), table(), *f.column, currentRow(), static_cast<ui::ComboBox*>(controls_[i])->itemIndex());
+        fieldStored(i);
         return true;
     }
     for (auto& p : pairs_)

@@ -31,6 +31,7 @@ struct FieldSpec {
     const char* format = "%lld";        // how a number edit shows its value
     int labelWidth = 0;                 // 0: the default width, ending 4 pixels before the control
     std::string_view panel = {};        // empty: the screen's record panel
+    bool keyUp = false;                 // stored on key release, not on every change of the text
 };
 
 // A number box with a drop-down list beside it, both naming one row of
@@ -87,6 +88,9 @@ public:
     std::function<void(int)> store;
     // Runs for a committed typed number and for every choice; may be empty.
     std::function<void(int)> rule;
+    // What a choice writes into the box; empty: the number in the spec's
+    // box format.
+    std::function<std::string(int)> choiceText;
 
     // The user's events; each returns whether sender was this pair's.
     bool typed(ui::Component* sender);
@@ -138,9 +142,9 @@ public:
     virtual bool selectList(ui::Component* sender);
     // A field edit committed (Enter, or the focus leaving it).
     virtual void commit(ui::Component* sender);
-    // A field stored on key release; returns whether sender was this
-    // screen's.
-    virtual bool keyUpChange(ui::Component* sender) { (void)sender; return false; }
+    // A key released in a field stored on key release; returns whether
+    // sender was this screen's.
+    virtual bool keyUpChange(ui::Component* sender);
 
     // ---- hooks of the main window ----
     // At program start: what the screen's controls show before any load.
@@ -170,6 +174,10 @@ public:
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
     ui::Edit& nameEdit() const { return *nameEdit_; }
 
+    // A caption right-aligned left of a control at controlLeft, as the
+    // field table places them (width 0: the default width).
+    ui::Label& addCaption(ui::Panel& on, std::string_view text, int controlLeft, int top, int width = 0) const;
+
 protected:
     // Rebuilds the drop-down lists that list rows (step 4 of the fill).
     virtual void fillReferenceLists() {}
@@ -177,6 +185,8 @@ protected:
     virtual void showFields();
     // What a screen shows beyond its field table (labels, slots...).
     virtual void showExtras() {}
+    // Field i of the table has just stored the user's edit or choice.
+    virtual void fieldStored(std::size_t i) { (void)i; }
     // Called by the refresh after a record operation, after the list refill
     // and before the list is reselected.
     virtual void afterRecordOp(RecordOp op) { (void)op; }

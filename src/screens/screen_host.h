@@ -52,6 +52,7 @@ public:
         ModeRadio,  // entering marks a change, a click stores like a field
         SlotEdit,   // weapon-slot box: key press marks, a change stores
         SlotList,   // weapon-slot list: opening marks, a choice stores
+        PageButton, // a click turns the weapons page (and the screen's own pages)
     };
     virtual void bind(ui::Control& control, Binding how) = 0;
 
