@@ -61,8 +61,8 @@ constexpr int P2Base1 = 362, P2Base1Label = 108, P2Base1Width = 56;
 constexpr int P2Base2 = 528, P2Base2Label = 100, P2Base2Width = 44;
 
 // Page three: "LCU Only" and "Base Only" on the left, "LCU or TF" beside them.
-constexpr int P3Left = 104, P3Label = 96, P3Width = 50;
-constexpr int P3Right = 310, P3RightLabel = 100, P3RightWidth = 50, P3NameLeft = P3Right + P3RightWidth + 4,
+constexpr int P3Left = 108, P3Label = 100, P3Width = 50;
+constexpr int P3Right = 322, P3RightLabel = 110, P3RightWidth = 50, P3NameLeft = P3Right + P3RightWidth + 4,
               P3NameWidth = 130;
 
 ScreenSpec locationsSpec() {
