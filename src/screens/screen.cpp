@@ -207,9 +207,33 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
     return std::make_shared<ui::ItemList>(std::move(items));
 }
 
-std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
-    return rowList(std::move(none), table.rows(),
-                   [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
+std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table, int digits) {
+    // Built by hand rather than through printf: the lists of 20,000 leaders
+    // or pilots are rebuilt by every fill.
+    return rowList(std::move(none), table.rows(), [&](int row) {
+        char number[12];
+        int n = 0;
+        for (int v = row; v > 0 || n == 0; v /= 10) number[n++] = char('0' + v % 10);
+        while (n < digits) number[n++] = '0';
+        std::string line;
+        line.reserve(std::size_t(n) + 2 + NameLength);
+        while (n > 0) line += number[--n];
+        line += "- ";
+        const char* name = reinterpret_cast<const char*>(table.data()) + std::size_t(NameLength) * std::size_t(row);
+        line.append(name, strnlen(name, NameLength));
+        return line;
+    });
+}
+
+const std::shared_ptr<ui::ItemList>& CachedRowList::get(const std::string& none, const Table& table, int digits) {
+    const std::span<const std::uint8_t> names = table.bytes().first(std::size_t(NameLength) * std::size_t(table.rows()));
+    if (!list_ || none != none_ || digits != digits_ || !std::equal(names.begin(), names.end(), names_.begin(), names_.end())) {
+        list_ = rowList(none, table, digits);
+        names_.assign(names.begin(), names.end());
+        none_ = none;
+        digits_ = digits;
+    }
+    return list_;
 }
 
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {

@@ -214,8 +214,23 @@ void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: "%03d- %.20s" of each row's name.
-std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
+// The common one: each row's number, zero-padded to `digits` ("%03d" or
+// "%04d"), "- " and its name ("%.20s").
+std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table, int digits = 3);
+
+// A rowList kept from one fill to the next and built again only when a name
+// of its table changed since: the lists of thousands of rows cost a fill
+// more than everything else it does.
+class CachedRowList {
+public:
+    const std::shared_ptr<ui::ItemList>& get(const std::string& none, const Table& table, int digits = 3);
+
+private:
+    std::vector<std::uint8_t> names_;  // the name column the list was built from
+    std::string none_;
+    int digits_ = 0;
+    std::shared_ptr<ui::ItemList> list_;
+};
 
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.

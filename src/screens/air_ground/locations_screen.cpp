@@ -311,14 +311,9 @@ public:
 protected:
     void fillReferenceLists() override {
         const Table& leaders = st().db.leader;
-        leader_.list().setItems(rowList("000- None", leaders.rows(), [&](int row) {
-            return format("%04d- %.20s", row, leaders.name(row).c_str());
-        }));
+        leader_.list().setItems(leaderItems_.get("000- None", leaders, 4));
         // One list for both while their lines agree.
-        const Table& locations = table();
-        auto places = rowList("000- None", locations.rows(), [&](int row) {
-            return format("%04d- %.20s", row, locations.name(row).c_str());
-        });
+        const auto& places = placeItems_.get("000- None", table(), 4);
         baseList_->setItems(places);
         hq_.list().setItems(places);
         WeaponsScreen::fillReferenceLists();
@@ -582,6 +577,7 @@ private:
     ui::ComboBox& type_;
     ReferencePair& leader_;
     ReferencePair& hq_;
+    CachedRowList leaderItems_, placeItems_;
     ui::ComboBox* suffix_ = nullptr;
     std::shared_ptr<ui::ItemList> suffixItems_;
     std::int64_t suffixType_ = -1;  // the type whose sizes suffixItems_ lists; -1: "000- None" alone
