@@ -418,6 +418,9 @@ QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
         auto* w = new ComboWidget(*this, *combo, parent);
         w->setPlaceholderText(QStringLiteral(" "));  // keeps Qt from choosing row 0 by itself
         w->setMaxVisibleItems(combo->dropDownCount());
+        // Placed by the form, never sized to its items: measuring 20,000
+        // leaders would cost a tenth of a second.
+        w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         widgets[&c] = w;
         attachModel(c, combo->items());
         QObject::connect(w, &QComboBox::activated, w, [this, combo](int i) {
