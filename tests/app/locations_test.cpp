@@ -147,8 +147,16 @@ TEST_F(LocationsTest, FillListsLocationsWithUnitSizesAndFillsEveryList) {
     }
     EXPECT_TRUE(button("bPage").enabled());
     EXPECT_EQ(button("bPage").caption(), "1-10");
-    EXPECT_TRUE(button("lPage").enabled());
     EXPECT_EQ(button("lPage").caption(), "1-5");
+
+    // The group page button follows the row the fill shows.
+    for (int g = 1; g < G::Rows; ++g) groups().set(G::Location, g, g <= 5 ? 1 : 2);
+    showScreen("bLocations");
+    EXPECT_TRUE(button("lPage").enabled());
+    for (int g = 1; g <= 5; ++g) groups().set(G::Location, g, 4 + g);
+    showScreen("bLocations");
+    EXPECT_FALSE(button("lPage").enabled());
+    EXPECT_EQ(label("l_G1").caption(), "None");
 }
 
 TEST_F(LocationsTest, PageButtonsCycleThroughTheThreePagesAndOtherScreensHideThem) {

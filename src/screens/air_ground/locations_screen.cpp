@@ -254,7 +254,8 @@ public:
         WeaponsScreen::showPanels();
         form_.find<ui::Panel>(std::string(PageTwo)).hide();
         form_.find<ui::Panel>(std::string(PageThree)).hide();
-        groupPage_->setEnabled(true);
+        // The group page button keeps what the fill gave it for the row: it
+        // is offered only where there is a second page to turn to.
         groupPage_->setCaption(groupPageCaption());
         form_.find<ui::Button>("bFormation").show();
         form_.find<ui::Button>("bFormationAll").show();
