@@ -193,6 +193,11 @@ TEST_F(LocationsTest, ThreePagesAndTheSecondWeaponsPageRenderToPng) {
     loc().set(L::WeaponCount, 12, 24, 11);
     loc().set(L::Destination, 12, 40);
     loc().set(L::LoadUnit, 12, 41);
+    loc().set(L::Type, 12, 7);
+    loc().set(L::Suffix, 12, 71);
+    loc().set(L::Leader, 12, 12);
+    loc().set(L::HQ, 12, 30);
+    for (int g = 100; g < 106; ++g) groups().set(G::Location, g, 12);
     main().show();
     select(12);
     ASSERT_TRUE(ui::renderToPng(main(), pngPath("locations-1")));
