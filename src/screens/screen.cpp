@@ -202,6 +202,8 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
                    [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
 }
 
+std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }
+
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {
     list.beginUpdate();
     list.clear();
@@ -212,6 +214,17 @@ void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string
 
 void Screen::refillRecordList() {
     fillRecordList(host_.recordList(), rows(), [this](int row) { return listLine(row); });
+}
+
+void Screen::rebuildOwnRowLists(bool reselect) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        const FieldSpec& f = spec_.fields[i];
+        if (!f.ownRows) continue;
+        auto& list = static_cast<ui::ComboBox&>(*controls_[i]);
+        list.clear();
+        list.setItems(referenceList(table()));
+        if (reselect) list.setItemIndex(itemIndexOf(table().get(*f.column, currentRow())));
+    }
 }
 
 void Screen::enablePasteMove() {
@@ -225,6 +238,7 @@ void Screen::fill() {
     st().CurrentScreen = spec_.number;
     host_.screenLabel().setCaption(std::string(spec_.caption));
     enablePasteMove();
+    rebuildOwnRowLists(false);
     fillReferenceLists();
     refillRecordList();
     host_.recordList().setItemIndex(selection());
@@ -357,6 +371,7 @@ void Screen::refresh(ui::Component* sender, RecordOp op) {
     {
         DisplayGuard guard(host_);
         refillRecordList();
+        if (op == RecordOp::Insert || op == RecordOp::Remove) rebuildOwnRowLists(true);
         afterRecordOp(op);
         host_.recordList().setItemIndex(selection());
         host_.numberBox().setText(rowText(currentRow()));
