@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/formation.h"
+
 namespace vesk {
 
 namespace {
@@ -57,6 +59,15 @@ bool updateAllShipWeapons(Database& db) {
         const std::int64_t c = db.ship.get(ShipTable::ClassIndex, s);
         if (c >= 0 && c < db.shipClass.rows()) changed = copyClassSlots(db, int(c), s) || changed;
     }
+    return changed;
+}
+
+bool updateAirGroupWeapons(Database& db, int aircraftRow) {
+    if (aircraftRow < 0 || aircraftRow >= db.aircraft.rows()) return false;
+    bool changed = false;
+    for (int g = 0; g < db.airGroup.rows(); ++g)
+        if (db.airGroup.get(AirGroupTable::AircraftType, g) == aircraftRow)
+            changed = copyAircraftSlots(db.airGroup, g, db.aircraft, aircraftRow) || changed;
     return changed;
 }
 

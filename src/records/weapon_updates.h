@@ -16,4 +16,9 @@ bool updateShipWeapons(Database& db, int classRow);
 // included); ships with any other class value keep their slots.
 bool updateAllShipWeapons(Database& db);
 
+// Every air group whose aircraft type is `aircraftRow` gets that aircraft's
+// ten slots of device, count and facing; nothing else of the group changes.
+// Returns whether any group's slots changed.
+bool updateAirGroupWeapons(Database& db, int aircraftRow);
+
 }  // namespace vesk
