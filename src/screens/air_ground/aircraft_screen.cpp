@@ -31,6 +31,8 @@ constexpr std::array<std::string_view, 13> AircraftRole = {
 constexpr int Col1 = 90, Col2 = 225, Col3 = 360;
 constexpr int Row(int i) { return 5 + 25 * i; }
 constexpr int UpgradeWidth = 200;
+// "Max Altitude:" needs more than the default; the first column has the room.
+constexpr int WideLabel = 80;
 constexpr int UpdateLeft = Col3, UpdateTop = Row(7) - 3, UpdateWidth = UpgradeWidth, UpdateHeight = 24;
 
 ScreenSpec aircraftSpec() {
@@ -48,13 +50,13 @@ ScreenSpec aircraftSpec() {
         .fields = {
             {.label = "Type:", .control = "a_Type", .column = &A::Type, .type = F::Type::List, .left = Col1, .top = Row(1), .width = 150},
             {.label = "Upgrade:", .control = "a_Upgrade", .column = &A::Upgrade, .type = F::Type::List, .left = Col3, .top = Row(1), .width = UpgradeWidth, .ownRows = true},
-            {.label = "Max Spd:", .control = "a_MaxSpeed", .column = &A::MaxSpeed, .left = Col1, .top = Row(2)},
-            {.label = "Cruise Spd:", .control = "a_CruiseSpeed", .column = &A::CruiseSpeed, .left = Col1, .top = Row(3)},
-            {.label = "Climb Rate:", .control = "a_ClimbRate", .column = &A::ClimbRate, .left = Col1, .top = Row(4)},
-            {.label = "Max Altitude:", .control = "a_MaxAltitude", .column = &A::MaxAltitude, .left = Col1, .top = Row(5)},
-            {.label = "Manuever:", .control = "a_Manuever", .column = &A::Maneuver, .left = Col1, .top = Row(6)},
+            {.label = "Max Spd:", .control = "a_MaxSpeed", .column = &A::MaxSpeed, .left = Col1, .top = Row(2), .labelWidth = WideLabel},
+            {.label = "Cruise Spd:", .control = "a_CruiseSpeed", .column = &A::CruiseSpeed, .left = Col1, .top = Row(3), .labelWidth = WideLabel},
+            {.label = "Climb Rate:", .control = "a_ClimbRate", .column = &A::ClimbRate, .left = Col1, .top = Row(4), .labelWidth = WideLabel},
+            {.label = "Max Altitude:", .control = "a_MaxAltitude", .column = &A::MaxAltitude, .left = Col1, .top = Row(5), .labelWidth = WideLabel},
+            {.label = "Manuever:", .control = "a_Manuever", .column = &A::Maneuver, .left = Col1, .top = Row(6), .labelWidth = WideLabel},
             {.label = "Durability:", .control = "a_Durability", .column = &A::Durability, .left = Col2, .top = Row(2)},
-            {.label = "Endurance:", .control = "a_Endurance", .column = &A::Endurance, .left = Col1, .top = Row(7)},
+            {.label = "Endurance:", .control = "a_Endurance", .column = &A::Endurance, .left = Col1, .top = Row(7), .labelWidth = WideLabel},
             {.label = "Armor:", .control = "a_Armor", .column = &A::Armor, .left = Col2, .top = Row(3)},
             {.label = "Max Load:", .control = "a_MaxLoad", .column = &A::MaxLoad, .left = Col2, .top = Row(4)},
             {.label = "First Month:", .control = "a_Month", .column = &A::FirstMonth, .left = Col3, .top = Row(2), .maxLength = 2},
