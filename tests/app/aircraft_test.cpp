@@ -1,17 +1,13 @@
 // The aircraft screen driven through its controls: fill and show, the
 // fields and lists, the ten weapon slots, the record operations with the
 // three columns that name aircraft, and the weapon update of the groups.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "records/record_kinds.h"
 #include "ui/qt/qt_renderer.h"
 
@@ -28,11 +24,6 @@ protected:
         loadSlot();
         showScreen("bAircraft");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
-    ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
-    ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
     Table& aircraft() { return st.db.aircraft; }
     Table& groups() { return st.db.airGroup; }
     Table& locations() { return st.db.location; }
@@ -183,16 +174,8 @@ TEST_F(AircraftTest, ShowWritesEveryFieldInItsWidthAndSignAndStoresNothing) {
 }
 
 TEST_F(AircraftTest, TypedFieldsStoreTheirColumnWidth) {
-    select(12);
     st.UnsavedChanges = false;
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-        const char* shown;  // after the aircraft is shown again
-    };
-    const Case cases[] = {
+    const FieldCase cases[] = {
         {"a_MaxSpeed", &A::MaxSpeed, "40000", -25536, "-25536"},
         {"a_CruiseSpeed", &A::CruiseSpeed, "abc", 0, "0"},
         {"a_ClimbRate", &A::ClimbRate, "70000", 4464, "4464"},
@@ -209,15 +192,8 @@ TEST_F(AircraftTest, TypedFieldsStoreTheirColumnWidth) {
         {"a_Month", &A::FirstMonth, "123", 12, "12"},
         {"a_Year", &A::FirstYear, "45", 45, "45"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        edit(c.control).userSetText(c.typed);
-        EXPECT_EQ(aircraft().get(*c.column, 12), c.stored);
-    }
+    expectTypedFields(aircraft(), 12, cases);
     EXPECT_TRUE(st.UnsavedChanges);
-    select(13);
-    select(12);
-    for (const Case& c : cases) EXPECT_EQ(edit(c.control).text(), c.shown) << c.control;
 
     // The lists store their item index; an aircraft may be its own upgrade.
     combo("a_Type").pick(12);
@@ -599,33 +575,14 @@ TEST_F(AircraftTest, UpdateWeaponsGivesTheGroupsOfTheCurrentTypeItsSlots) {
 }
 
 TEST_F(AircraftTest, BrowsingEveryAircraftSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-aircraft-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int row = 1; row <= 249; ++row) select(row);
-    select(1);
-    for (int row = 2; row <= 249; ++row) {
-        list().pressKey(ui::Key::Down);
-        ASSERT_EQ(edit("tAircraftName").text(), aircraft().name(row));
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int row = 1; row <= 249; ++row) select(row);
+        select(1);
+        for (int row = 2; row <= 249; ++row) {
+            list().pressKey(ui::Key::Down);
+            ASSERT_EQ(edit("tAircraftName").text(), aircraft().name(row));
+        }
+    });
 }
 
 TEST_F(AircraftTest, PanelsAreTidyAndRender) {
