@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/formation.h"
+#include "data/layouts.h"
 
 namespace vesk {
 
@@ -62,12 +63,20 @@ bool updateAllShipWeapons(Database& db) {
     return changed;
 }
 
-bool updateAirGroupWeapons(Database& db, int aircraftRow) {
+bool updateGroupWeapons(Database& db, int aircraftRow) {
     if (aircraftRow < 0 || aircraftRow >= db.aircraft.rows()) return false;
     bool changed = false;
     for (int g = 0; g < db.airGroup.rows(); ++g)
         if (db.airGroup.get(AirGroupTable::AircraftType, g) == aircraftRow)
             changed = copyAircraftSlots(db.airGroup, g, db.aircraft, aircraftRow) || changed;
+    return changed;
+}
+
+bool updateAllGroupWeapons(Database& db) {
+    bool changed = false;
+    for (int g = 0; g < db.airGroup.rows(); ++g)
+        changed = copyAircraftSlots(db.airGroup, g, db.aircraft, int(db.airGroup.get(AirGroupTable::AircraftType, g))) ||
+                  changed;
     return changed;
 }
 

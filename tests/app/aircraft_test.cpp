@@ -175,22 +175,15 @@ TEST_F(AircraftTest, ShowWritesEveryFieldInItsWidthAndSignAndStoresNothing) {
 
 TEST_F(AircraftTest, TypedFieldsStoreTheirColumnWidth) {
     st.UnsavedChanges = false;
+    // Beyond the contract's widths: text that is no plain number, and a
+    // number that turns negative in its signed column.
     const FieldCase cases[] = {
         {"a_MaxSpeed", &A::MaxSpeed, "40000", -25536, "-25536"},
         {"a_CruiseSpeed", &A::CruiseSpeed, "abc", 0, "0"},
-        {"a_ClimbRate", &A::ClimbRate, "70000", 4464, "4464"},
-        {"a_MaxAltitude", &A::MaxAltitude, "-1", 65535, "65535"},
-        {"a_Manuever", &A::Maneuver, "12", 12, "12"},
-        {"a_Durability", &A::Durability, "300", 44, "44"},
         {"a_Endurance", &A::Endurance, "", 0, "0"},
-        {"a_Armor", &A::Armor, "-1", 255, "255"},
         {"a_MaxLoad", &A::MaxLoad, "12ab", 12, "12"},
-        {"a_Build", &A::BuildRate, "257", 1, "1"},
-        {"a_Bitmap", &A::BitMap, "65536", 0, "0"},
-        {"a_Pool", &A::Pool, "1234", 1234, "1234"},
-        // At most two characters can be typed in these.
-        {"a_Month", &A::FirstMonth, "123", 12, "12"},
-        {"a_Year", &A::FirstYear, "45", 45, "45"},
+        {"a_Durability", &A::Durability, "300", 44, "44"},
+        {"a_Month", &A::FirstMonth, "123", 12, "12"},  // two characters at most
     };
     expectTypedFields(aircraft(), 12, cases);
     EXPECT_TRUE(st.UnsavedChanges);
@@ -585,8 +578,7 @@ TEST_F(AircraftTest, BrowsingEveryAircraftSavesTheSameFiles) {
     });
 }
 
-TEST_F(AircraftTest, PanelsAreTidyAndRender) {
-    for (const char* panelName : {"AircraftPanel", "WeaponsPanel"}) expectTidyPanel(panelName);
+TEST_F(AircraftTest, ScreenRenders) {
     markSlots(12);
     main().show();
     select(12);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "data/sample_slot.h"
@@ -93,6 +94,13 @@ void AppTest::expectTidyPanel(const std::string& panelName) {
                                << "," << a.top() << " / " << b.left() << "," << b.top();
         }
     }
+}
+
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info) {
+    std::string name;
+    for (char c : std::string(info.param.caption))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
 }
 
 std::vector<std::uint8_t> AppTest::snapshot() const {

@@ -89,7 +89,7 @@ public:
     // Gives every air group of the current aircraft type the type's weapon
     // slots.
     void UpdateAir(ui::Component*) {
-        if (updateAirGroupWeapons(st().db, currentRow())) st().UnsavedChanges = true;
+        if (updateGroupWeapons(st().db, currentRow())) st().UnsavedChanges = true;
     }
 };
 
