@@ -4,15 +4,17 @@ namespace vesk {
 
 std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeAircraftScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeLocationsScreen(ScreenHost& host);
 
 std::span<const ScreenEntry> screenTable() {
     static const ScreenEntry table[] = {
         {.number = DevicesScreen, .button = "bDevice", .caption = "Devices", .make = makeDevicesScreen},
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
+        {.number = AircraftScreen, .button = "bAircraft", .caption = "Aircraft", .make = makeAircraftScreen},
         {.number = LocationsScreen, .button = "bLocations", .caption = "Locations", .make = makeLocationsScreen},
-        // The buttons still to come, in their order: Ships, Aircraft, Air
-        // Groups, Pilots, Leaders (Locations before Pilots).
+        // The buttons still to come, in their order: Ships (before Aircraft),
+        // Air Groups (before Locations), Pilots, Leaders.
     };
     return table;
 }

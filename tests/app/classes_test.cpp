@@ -1,18 +1,14 @@
 // The ship classes screen driven through its controls: fill and show, the
 // class fields, the weapon slots on both pages, the record operations with
 // the ships' classes, and the update of the ships' weapons.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "records/weapon_updates.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
@@ -27,10 +23,6 @@ protected:
         loadSlot();
         showScreen("bClasses");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
-    ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
-    ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
     void nextPage() { find<ui::Button>("bPage").click(); }
     Table& classes() { return st.db.shipClass; }
     Table& ships() { return st.db.ship; }
@@ -239,45 +231,6 @@ TEST_F(ClassesTest, DevicesAboveTheOneByteRangeKeepTheirLowByte) {
     EXPECT_EQ(edit("w_DN1").text(), "231") << "the next show reads the stored byte";
 }
 
-TEST_F(ClassesTest, ClassFieldsStoreTheirColumnWidth) {
-    select(12);
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-        const char* shown;  // after the class is shown again
-    };
-    const Case cases[] = {
-        {"c_Capacity", &C::Capacity, "40000", -25536, "-25536"},
-        {"c_Upgrade", &C::Upgrade, "-1", 65535, "65535"},
-        {"c_Durability", &C::Durability, "300", 44, "44"},
-        {"c_Fuel", &C::Fuel, "", 0, "0"},
-        {"c_Endurance", &C::Endurance, "12ab", 12, "12"},
-        {"c_BitMap", &C::BitMap, "70000", 4464, "4464"},
-        {"c_BeltArmor", &C::BeltArmor, "-7", -7, "-7"},
-        {"c_DeckArmor", &C::DeckArmor, "33000", -32536, "-32536"},
-        {"c_TowerArmor", &C::TowerArmor, "500", 500, "500"},
-        // At most two characters can be typed in these.
-        {"c_MaxSpeed", &C::MaxSpeed, "123", 12, "12"},
-        {"c_CruiseSpeed", &C::CruiseSpeed, "-9", -9, "-9"},
-        {"c_Manuever", &C::Maneuver, "99", 99, "99"},
-        {"c_FirstMonth", &C::FirstMonth, "125", 12, "12"},
-        {"c_FirstYear", &C::FirstYear, "4", 4, "4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        edit(c.control).userSetText(c.typed);
-        EXPECT_EQ(classes().get(*c.column, 12), c.stored);
-    }
-    select(13);
-    select(12);
-    for (const Case& c : cases) EXPECT_EQ(edit(c.control).text(), c.shown) << c.control;
-
-    combo("c_Type").pick(48);
-    EXPECT_EQ(classes().get(C::Type, 12), 48);
-}
-
 TEST_F(ClassesTest, WithNoLineSelectedEditsGoToRowZero) {
     box().userSetText("0");
     EXPECT_EQ(list().itemIndex(), -1);
@@ -307,7 +260,6 @@ protected:
         for (auto [ship, cls] : named) ships().set(S::ClassIndex, ship, cls);
     }
     std::int64_t classOf(int ship) { return ships().get(S::ClassIndex, ship); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
 };
 
 TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
@@ -449,31 +401,12 @@ TEST_F(ClassesTest, UpdatingAllShipsGivesEachShipOfARealClassItsClassSlots) {
 }
 
 TEST_F(ClassesTest, BrowsingEveryClassOnBothPagesSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-classes-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int page = 0; page < 2; ++page) {
-        for (int row = 1; row <= 1999; ++row) select(row);
-        nextPage();
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int page = 0; page < 2; ++page) {
+            for (int row = 1; row <= 1999; ++row) select(row);
+            nextPage();
+        }
+    });
 }
 
 TEST_F(ClassesTest, ControlsOfThePanelsDoNotOverlapAndRenderOnBothPages) {

@@ -241,6 +241,13 @@ public:
 
     std::string listLine(int row) const override { return locationLine(table(), row); }
 
+    // A unit with a size is found by its name and its short size name.
+    std::string findText(int row) const override {
+        const std::int64_t code = table().get(L::Suffix, row);
+        if (code <= 0) return table().name(row);
+        return table().name(row) + " " + std::string(unitSizeAbbreviation(code));
+    }
+
     void reset() override {
         DisplayGuard guard(host());
         for (int i = 0; i < GroupLines; ++i) {
