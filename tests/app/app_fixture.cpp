@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -122,6 +124,12 @@ void AppTest::expectTypedFields(Table& table, int row, std::span<const FieldCase
     select(row + 1);
     select(row);
     for (const FieldCase& c : cases) EXPECT_EQ(find<ui::Edit>(c.control).text(), c.shown) << c.control;
+}
+
+std::string pngPath(const std::string& name) {
+    const char* dir = std::getenv("VESK_PNG_DIR");
+    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
+    return (base / ("vesk-" + name + ".png")).string();
 }
 
 void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& browse) {

@@ -2,17 +2,13 @@
 // fill and the three pages, the stationed air groups, the suffix list, the
 // edits with their leader and headquarters pairs, the nearest base, the
 // weapon slots, the record operations and the formation buttons.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "records/record_kinds.h"
 #include "screens/air_ground/location_line.h"
 #include "ui/qt/qt_renderer.h"
@@ -32,8 +28,6 @@ protected:
         loadSlot();
         showScreen("bLocations");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
     ui::Label& label(const std::string& name) { return find<ui::Label>(name); }
     ui::Button& button(const std::string& name) { return find<ui::Button>(name); }
     Table& loc() { return st.db.location; }
@@ -74,12 +68,6 @@ protected:
         return lines;
     }
 };
-
-std::string pngPath(const std::string& name) {
-    const char* dir = std::getenv("VESK_PNG_DIR");
-    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
-    return (base / ("vesk-" + name + ".png")).string();
-}
 
 // ---- fill and pages -------------------------------------------------------------
 
@@ -796,32 +784,13 @@ TEST_F(LocationsTest, FormationButtonsSetTheTemplateAndShowIt) {
 // ---- browsing saves nothing ---------------------------------------------------------------
 
 TEST_F(LocationsTest, BrowsingEveryLocationOnEveryPageSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-locations-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int row = 1; row <= 3999; ++row) select(row);
-        button(std::string("bPage") + char('1' + shownPage())).click();
-        button("bPage").click();
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int row = 1; row <= 3999; ++row) select(row);
+            button(std::string("bPage") + char('1' + shownPage())).click();
+            button("bPage").click();
+        }
+    });
 }
 
 }  // namespace

@@ -10,12 +10,6 @@
 namespace vesk::apptest {
 namespace {
 
-std::string pngPath(const std::string& name) {
-    const char* dir = std::getenv("VESK_PNG_DIR");
-    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
-    return (base / ("vesk-" + name + ".png")).string();
-}
-
 using Screenshots = AppTest;
 
 TEST_F(Screenshots, MainWindowRendersToPng) {
