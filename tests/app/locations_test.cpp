@@ -10,6 +10,7 @@
 #include "data/layouts.h"
 #include "data/numtext.h"
 #include "records/record_kinds.h"
+#include "screens/screen.h"
 #include "screens/air_ground/location_line.h"
 #include "ui/qt/qt_renderer.h"
 
@@ -394,6 +395,20 @@ TEST_F(LocationsTest, NumberBoxClampsToTheTableAndTheNameKeepsItsUnitSize) {
     EXPECT_EQ(list().line(29), "030- ");
     EXPECT_EQ(loc().data()[NameLength * 30], 0);
     EXPECT_EQ(loc().data()[NameLength * 30 + 1], 'u') << "only the first byte is cleared";
+}
+
+TEST_F(LocationsTest, FindMatchesAUnitByItsNameAndShortSizeName) {
+    loc().setName(30, "Buna");
+    loc().set(L::Type, 30, 7);
+    loc().set(L::Suffix, 30, 73);
+    loc().setName(31, "Buna");
+    loc().set(L::Suffix, 31, 0);
+    loc().setName(32, "Gona");
+    loc().set(L::Suffix, 32, 139);  // a code without a short name
+    const Screen& screen = *main().screen(LocationsScreen);
+    EXPECT_EQ(findRow(screen, "Buna RCT"), 30);
+    EXPECT_EQ(findRow(screen, "Buna"), 31) << "a location without a size by its name alone";
+    EXPECT_EQ(findRow(screen, "Gona "), 32);
 }
 
 // ---- edits ------------------------------------------------------------------------------
