@@ -243,12 +243,15 @@ TEST_F(LocationKind, OneStepBlocksEqualTheirSinglePasses) {
             else
                 ASSERT_TRUE(removeRows(*b, single, p));
         }
-        for (Kind k : FileOrder)
+        for (Kind k : FileOrder) {
             EXPECT_TRUE(std::memcmp(a->db.table(k).data(), b->db.table(k).data(), a->db.table(k).size()) == 0)
                 << int(k) << (insert ? " insert " : " remove ") << p << " n " << n;
+        }
         const CopyState &ca = a->copy(Kind::Location), &cb = b->copy(Kind::Location);
         EXPECT_EQ(ca.sourceValid, cb.sourceValid);
-        if (ca.sourceValid) EXPECT_EQ(ca.source, cb.source);
+        if (ca.sourceValid) {
+            EXPECT_EQ(ca.source, cb.source);
+        }
     }
 }
 
