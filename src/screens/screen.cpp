@@ -106,6 +106,7 @@ void Screen::buildPanel() {
     ensurePanel(spec_.panel);
     for (const FieldSpec& f : spec_.fields) ensurePanel(f.panel);
     for (const PairSpec& p : spec_.pairs) ensurePanel(p.panel);
+    for (const RadioSpec& r : spec_.radios) ensurePanel(r.panel);
 
     auto label = [&](ui::Panel& on, std::string_view text, int controlLeft, int top, int width) {
         if (text.empty()) return;
@@ -138,11 +139,15 @@ void Screen::buildPanel() {
         int rank, left, top;
         const FieldSpec* field;
         const PairSpec* pair;
+        const RadioSpec* radio;
     };
     std::vector<Placed> visual;
-    for (const FieldSpec& f : spec_.fields) visual.push_back({f.panel, panelRank(f.panel), f.left, f.top, &f, nullptr});
+    for (const FieldSpec& f : spec_.fields)
+        visual.push_back({f.panel, panelRank(f.panel), f.left, f.top, &f, nullptr, nullptr});
     for (const PairSpec& p : spec_.pairs)
-        visual.push_back({p.panel, panelRank(p.panel), p.boxLeft, p.top, nullptr, &p});
+        visual.push_back({p.panel, panelRank(p.panel), p.boxLeft, p.top, nullptr, &p, nullptr});
+    for (const RadioSpec& r : spec_.radios)
+        visual.push_back({r.panel, panelRank(r.panel), r.left, r.top, nullptr, nullptr, &r});
     std::stable_sort(visual.begin(), visual.end(), [](const Placed& a, const Placed& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.left != b.left ? a.left < b.left : a.top < b.top;
@@ -166,6 +171,13 @@ void Screen::buildPanel() {
                 addList(on, f->control, f->left, f->top, f->width);
             else
                 addEdit(on, f->control, f->left, f->top, f->width).setMaxLength(f->maxLength);
+        } else if (const RadioSpec* r = p.radio) {
+            auto& button = form.add<ui::RadioButton>(&on, std::string(r->control), r->left, r->top, r->width,
+                                                     ControlHeight);
+            button.setCaption(std::string(r->caption));
+            // Built before any handler can hear it: checking raises nothing yet.
+            if (r->checked) button.setChecked(true);
+            host_.bind(button, ScreenHost::Binding::ModeRadio);
         } else {
             const PairSpec& s = *p.pair;
             label(on, s.label, s.boxLeft, s.top, s.labelWidth);
@@ -181,6 +193,7 @@ void Screen::buildPanel() {
             if (p && &p->spec() == &s) ordered.push_back(std::move(p));
     pairs_ = std::move(ordered);
     for (const FieldSpec& f : spec_.fields) controls_.push_back(&form.find<ui::Control>(std::string(f.control)));
+    for (const RadioSpec& r : spec_.radios) radios_.push_back(&form.find<ui::RadioButton>(std::string(r.control)));
 }
 
 void Screen::showPanels() { panel({}).show(); }

@@ -52,6 +52,18 @@ struct PairSpec {
     std::string_view panel = {};
 };
 
+// A radio button of a record panel choosing how a record is shown and
+// stored (a ship at a base or in a task force...). The buttons of one panel
+// form one group; entering one marks a change and its click reaches the
+// screen's dataChange, which acts on the mode it stands for.
+struct RadioSpec {
+    std::string_view control;  // "s_Base"
+    std::string_view caption;  // "Base"
+    int left = 0, top = 0, width = 60;
+    bool checked = false;      // as the panel is built
+    std::string_view panel = {};
+};
+
 struct ScreenSpec {
     int number;                      // CurrentScreen value
     std::string_view caption;        // ScreenLabel
@@ -64,6 +76,7 @@ struct ScreenSpec {
     std::vector<FieldSpec> fields;   // in the order the show writes them and edits are matched
     const RecordKind* records;
     std::vector<PairSpec> pairs = {};
+    std::vector<RadioSpec> radios = {};
 };
 
 enum class RecordOp { Insert, Remove, Paste, Move };
@@ -168,6 +181,7 @@ public:
     // The controls of the field table, in its order.
     ui::Control& fieldControl(std::size_t i) const { return *controls_[i]; }
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
+    ui::RadioButton& radio(std::size_t i) const { return *radios_[i]; }
     ui::Edit& nameEdit() const { return *nameEdit_; }
 
 protected:
@@ -194,6 +208,7 @@ private:
     ui::Edit* nameEdit_ = nullptr;
     std::vector<ui::Control*> controls_;
     std::vector<std::unique_ptr<ReferencePair>> pairs_;
+    std::vector<ui::RadioButton*> radios_;
 };
 
 // Refills a record list with the lines of rows 1 to rows - 1, telling its

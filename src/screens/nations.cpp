@@ -1,0 +1,20 @@
+#include "screens/nations.h"
+
+#include <string>
+#include <vector>
+
+#include "data/numtext.h"
+
+namespace vesk {
+
+const std::shared_ptr<ui::ItemList>& nationalityItems() {
+    static const auto items = [] {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < NationalityNames.size(); ++i)
+            lines.push_back(format("%03d- %.20s", int(i), std::string(NationalityNames[i]).c_str()));
+        return std::make_shared<ui::ItemList>(std::move(lines));
+    }();
+    return items;
+}
+
+}  // namespace vesk
