@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+
 #include "data/sample_slot.h"
 #include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
@@ -91,6 +93,13 @@ void AppTest::expectTidyPanel(const std::string& panelName) {
                                << "," << a.top() << " / " << b.left() << "," << b.top();
         }
     }
+}
+
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info) {
+    std::string name;
+    for (char c : std::string(info.param.caption))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
 }
 
 std::vector<std::uint8_t> AppTest::snapshot() const {
