@@ -54,9 +54,9 @@ protected:
     // Compares every table with `expected`, naming the first table that differs.
     void expectTables(const Database& expected) {
         for (Kind k : FileOrder)
-            EXPECT_TRUE(std::ranges::equal(st.db.table(k).bytes(), expected.table(k).bytes())) << kindName(k);
+            EXPECT_TRUE(std::ranges::equal(st.db.table(k).bytes(), expected.table(k).bytes()))
+                << std::string(layoutOf(k).name);
     }
-    static const char* kindName(Kind k) { return layoutOf(k).name.data(); }
 };
 
 TEST_F(ShipsTest, FillListsTheShipsAndBuildsEveryListOnce) {
@@ -312,14 +312,12 @@ TEST_F(ShipsTest, LocationBoxClampsAndStoresIntoTheColumnOfTheMode) {
         plainShip(12);
         ships().set(S::TaskForce, 12, c.taskForce);
         select(12);
-        const std::int64_t other = c.taskForce ? ships().get(S::BaseLocation, 12) : ships().get(S::TaskForce, 12);
         ships().set(c.taskForce ? S::BaseLocation : S::TaskForce, 12, 9);  // a typed number leaves it alone
         edit("s_tLocation").userSetText(c.typed);
         EXPECT_EQ(edit("s_tLocation").text(), c.text);
         EXPECT_EQ(combo("s_cLocation").itemIndex(), c.stored);
         EXPECT_EQ(ships().get(c.taskForce ? S::TaskForce : S::BaseLocation, 12), c.stored);
         EXPECT_EQ(ships().get(c.taskForce ? S::BaseLocation : S::TaskForce, 12), 9);
-        (void)other;
         select(13);
     }
 }
