@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/numtext.h"
+#include "screens/screen.h"
 
 namespace vesk {
 
@@ -11,7 +11,7 @@ const std::shared_ptr<ui::ItemList>& nationalityItems() {
     static const auto items = [] {
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < NationalityNames.size(); ++i)
-            lines.push_back(format("%03d- %.20s", int(i), std::string(NationalityNames[i]).c_str()));
+            lines.push_back(rowLine(int(i), NationalityNames[i]));
         return std::make_shared<ui::ItemList>(std::move(lines));
     }();
     return items;

@@ -200,7 +200,25 @@ void Screen::showPanels() { panel({}).show(); }
 
 bool Screen::isShowing() const { return panel({}).visible(); }
 
-std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
+std::string Screen::listLine(int row) const { return rowLine(table(), row); }
+
+std::string rowLine(int number, std::string_view name) {
+    if (number < 0) return format("%03d- %.20s", number, std::string(name).c_str());
+    char digits[10];
+    int n = 0;
+    for (unsigned v = unsigned(number); v != 0 || n < 3; v /= 10) digits[n++] = char('0' + v % 10);
+    std::string line;
+    line.reserve(std::size_t(n) + 2 + NameLength);
+    while (n > 0) line.push_back(digits[--n]);
+    line += "- ";
+    line += name.substr(0, std::min(name.find('\0'), std::size_t(NameLength)));
+    return line;
+}
+
+std::string rowLine(const Table& table, int row) {
+    const char* name = reinterpret_cast<const char*>(table.data() + std::size_t(NameLength) * std::size_t(row));
+    return rowLine(row, std::string_view(name, strnlen(name, NameLength)));
+}
 
 std::string Screen::findText(int row) const { return table().name(row); }
 
@@ -227,7 +245,7 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
     return rowList(std::move(none), table.rows(),
-                   [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
+                   [&](int row) { return rowLine(table, row); });
 }
 
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {

@@ -217,6 +217,13 @@ private:
 // renderer once.
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
 
+// "%03d- %.20s" of a number and a name: the line of a record list and of a
+// reference list. Written without printf, since a fill writes tens of
+// thousands of them.
+std::string rowLine(int number, std::string_view name);
+// The same for a row of a table and its stored name.
+std::string rowLine(const Table& table, int row);
+
 // A reference list: `none` as item 0, then line(row) for rows 1 to rows - 1.
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
