@@ -4,6 +4,8 @@ namespace vesk {
 
 std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
+std::unique_ptr<Screen> makePilotsScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeLeadersScreen(ScreenHost& host);
 
 std::span<const ScreenEntry> screenTable() {
     static const ScreenEntry table[] = {
@@ -11,6 +13,8 @@ std::span<const ScreenEntry> screenTable() {
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
         // The buttons still to come, in their order: Ships, Aircraft, Air
         // Groups, Locations, Pilots, Leaders.
+        {.number = PilotsScreen, .button = "bPilots", .caption = "Pilots", .make = makePilotsScreen},
+        {.number = LeadersScreen, .button = "bLeaders", .caption = "Leaders", .make = makeLeadersScreen},
     };
     return table;
 }

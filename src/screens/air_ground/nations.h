@@ -1,0 +1,25 @@
+// The nations of leaders and air groups, one list for both screens: the
+// item index is the stored nationality.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ui.h"
+
+namespace vesk {
+
+inline constexpr int NationCount = 20;
+
+// Shared by every nationality drop-down, built once.
+inline const std::shared_ptr<ui::ItemList>& Nation() {
+    static const auto items = std::make_shared<ui::ItemList>(std::vector<std::string>{
+        "00 - None",     "01 - IJ Army",  "02 - IJ Navy",      "03 - ?",          "04 - US Navy",
+        "05 - US Army",  "06 - US Marines", "07 - Australian", "08 - New Zealand", "09 - British",
+        "10 - French",   "11 - Dutch",    "12 - Chinese",      "13 - Soviet",     "14 - Indian",
+        "15 - Commonwealth", "16 - Philippines", "17 - N17",   "18 - Canada",     "19 - N19"});
+    return items;
+}
+
+}  // namespace vesk
