@@ -65,7 +65,7 @@ public:
     // The lists are the same for every leader: set once, never rebuilt.
     explicit LeadersScreenImpl(ScreenHost& host) : Screen(host, leadersSpec()) {
         host.form().find<ui::ComboBox>("o_rank").setItems(MilitaryRank());
-        host.form().find<ui::ComboBox>("o_Nation").setItems(Nation());
+        host.form().find<ui::ComboBox>("o_Nation").setItems(nationItems());
         host.form().find<ui::ComboBox>("o_Type").setItems(LeaderType());
     }
 };
