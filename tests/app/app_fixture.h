@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,10 @@ protected:
     // A panel's controls lie inside it, do not overlap, and every label's
     // caption fits its width in the font the window shows it with.
     void expectTidyPanel(const std::string& panel);
+
+    // Saves the slot, runs `browse`, saves again into another directory and
+    // expects the same files, byte for byte, and no change marked.
+    void expectBrowsingSavesTheSameFiles(const std::function<void()>& browse);
 
     // The bytes of every table, to compare before and after.
     std::vector<std::uint8_t> snapshot() const;

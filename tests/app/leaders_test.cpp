@@ -1,15 +1,12 @@
 // The leaders screen driven through its controls: the fixed lists, the
 // formats of the show, each edit into its own column, and the record
 // operations with the four columns of other tables that name leaders.
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
@@ -375,31 +372,12 @@ TEST_F(LeadersRecordOpsTest, NoLeaderIsTakenFromOtherUnitsByTheLeadersScreen) {
 // ---- browsing and the panel ---------------------------------------------------
 
 TEST_F(LeadersTest, BrowsingEveryLeaderSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-leaders-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
     leaders().set(L::Nationality, 3, 200);
     leaders().set(L::Type, 4, 9);
     leaders().set(L::Rank, 5, 255);
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int row = 1; row <= 19999; ++row) select(row);
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int row = 1; row <= 19999; ++row) select(row);
+    });
 }
 
 TEST_F(LeadersTest, PanelIsTidyAndRenders) {

@@ -1,16 +1,13 @@
 // The pilots screen driven through its controls: the fill with its rank and
 // group lists, the formats of the show, the leader label, the group pair,
 // the record operations, and browsing without a change.
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
@@ -406,33 +403,14 @@ TEST_F(PilotsRecordOpsTest, OnlyTheFillRebuildsTheGroupList) {
 // ---- browsing and the panel ---------------------------------------------------
 
 TEST_F(PilotsTest, BrowsingEveryPilotSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-pilots-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
     // Values that a careless show would rewrite: out of every list's range.
     pilots().set(P::Group, 3, 4000);
     pilots().set(P::Rank, 4, 99);
     pilots().set(P::Command, 5, -1);
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int row = 1; row <= 19999; ++row) select(row);
-    box().userSetText("0");
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int row = 1; row <= 19999; ++row) select(row);
+        box().userSetText("0");
+    });
 }
 
 TEST_F(PilotsTest, PanelIsTidyAndRenders) {
