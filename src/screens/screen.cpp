@@ -205,6 +205,21 @@ std::string rowLine(const Table& table, int row) {
     return line;
 }
 
+std::string Screen::findText(int row) const { return table().name(row); }
+
+int findRow(const Screen& screen, const std::string& text) {
+    const int rows = screen.rows();
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        texts.push_back(screen.findText(row));
+        if (texts.back() == text) return row;
+    }
+    for (int row = 0; row < rows; ++row)
+        if (texts[std::size_t(row)].find(text) != std::string::npos) return row;
+    return -1;
+}
+
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line) {
     std::vector<std::string> items;
     items.reserve(std::size_t(rows));

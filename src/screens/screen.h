@@ -165,6 +165,8 @@ public:
 
     // The record list's line of a row.
     virtual std::string listLine(int row) const;
+    // The text the Find dialog matches a row by: its name.
+    virtual std::string findText(int row) const;
     // The controls of the field table, in its order.
     ui::Control& fieldControl(std::size_t i) const { return *controls_[i]; }
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
@@ -211,6 +213,10 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
 // lists and reference lists. Written out by hand because fills build tens
 // of thousands of these, and printf was most of their cost.
 std::string rowLine(const Table& table, int row);
+
+// The first row whose find text equals `text`, else the first whose find
+// text contains it (both case-sensitive, rows from 0 up); -1 for none.
+int findRow(const Screen& screen, const std::string& text);
 
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "data/sample_slot.h"
@@ -118,6 +119,13 @@ void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& brows
         EXPECT_TRUE(bytesA == bytesB);
     }
     fs::remove_all(dir);
+}
+
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info) {
+    std::string name;
+    for (char c : std::string(info.param.caption))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
 }
 
 std::vector<std::uint8_t> AppTest::snapshot() const {

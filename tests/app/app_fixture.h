@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/program.h"
 #include "data/state.h"
+#include "screens/screen_table.h"
 
 namespace vesk::apptest {
 
@@ -54,5 +55,8 @@ protected:
     SharedState& st = *state;
     std::unique_ptr<Program> program;
 };
+
+// A parameterised test's name for a screen: its caption's letters.
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info);
 
 }  // namespace vesk::apptest

@@ -42,8 +42,6 @@ TEST_F(DevicesTest, LoadShowsTheDevicesScreenWithItsListAndMenus) {
     EXPECT_EQ(find<ui::ComboBox>("d_Type").item(26), "26 - Resource");
 }
 
-TEST_F(DevicesTest, PanelIsTidy) { expectTidyPanel("DevicesPanel"); }
-
 TEST_F(DevicesTest, ShowWritesEveryFieldOfTheSelectedRow) {
     devices().setName(12, "Twelve-inch Mk IX");
     devices().set(D::Type, 12, 18);
