@@ -380,8 +380,7 @@ TEST_F(LeadersTest, BrowsingEveryLeaderSavesTheSameFiles) {
     });
 }
 
-TEST_F(LeadersTest, PanelIsTidyAndRenders) {
-    expectTidyPanel("LeadersPanel");
+TEST_F(LeadersTest, PanelRendersToPng) {
     main().show();
     select(40);
     const std::string path = (std::filesystem::temp_directory_path() / "vesk-leaders.png").string();

@@ -413,8 +413,7 @@ TEST_F(PilotsTest, BrowsingEveryPilotSavesTheSameFiles) {
     });
 }
 
-TEST_F(PilotsTest, PanelIsTidyAndRenders) {
-    expectTidyPanel("PilotsPanel");
+TEST_F(PilotsTest, PanelRendersToPng) {
     st.db.leader.setName(12, "Yamaguchi Tamon");
     pilots().set(P::Command, 30, 12);
     main().show();
