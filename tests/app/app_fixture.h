@@ -30,6 +30,9 @@ protected:
     T& find(const std::string& name) {
         return main().find<T>(name);
     }
+    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
+    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
+    void click(const std::string& button) { find<ui::Button>(button).click(); }
 
     // The record list, its number box, and a click on the line of `row`.
     ui::ListBox& list() { return main().ListBox; }

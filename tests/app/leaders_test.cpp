@@ -20,9 +20,6 @@ protected:
         loadSlot();
         showScreen("bLeaders");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
     Table& leaders() { return st.db.leader; }
 };
 

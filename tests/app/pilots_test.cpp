@@ -21,10 +21,7 @@ protected:
         loadSlot();
         showScreen("bPilots");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
     std::string leaderLabel() { return find<ui::Label>("LeaderLabel").caption(); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
     Table& pilots() { return st.db.pilot; }
 };
 
