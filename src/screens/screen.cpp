@@ -1,6 +1,7 @@
 #include "screens/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -187,7 +188,22 @@ void Screen::showPanels() { panel({}).show(); }
 
 bool Screen::isShowing() const { return panel({}).visible(); }
 
-std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
+std::string Screen::listLine(int row) const { return rowLine(table(), row); }
+
+std::string rowLine(const Table& table, int row) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    const auto width = std::size_t(end - digits);
+    const char* name = reinterpret_cast<const char*>(table.data()) + std::size_t(NameLength) * std::size_t(row);
+    const std::size_t nameLength = strnlen(name, NameLength);
+    std::string line;
+    line.reserve(std::max<std::size_t>(width, 3) + 2 + nameLength);
+    if (width < 3) line.append(3 - width, '0');
+    line.append(digits, width);
+    line.append("- ");
+    line.append(name, nameLength);
+    return line;
+}
 
 std::string Screen::findText(int row) const { return table().name(row); }
 
@@ -213,8 +229,7 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 }
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
-    return rowList(std::move(none), table.rows(),
-                   [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
+    return rowList(std::move(none), table.rows(), [&](int row) { return rowLine(table, row); });
 }
 
 std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }
