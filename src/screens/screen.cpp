@@ -1,6 +1,7 @@
 #include "screens/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -244,9 +245,10 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 }
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
-    return rowList(std::move(none), table.rows(),
-                   [&](int row) { return rowLine(table, row); });
+    return rowList(std::move(none), table.rows(), [&](int row) { return rowLine(table, row); });
 }
+
+std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }
 
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {
     list.beginUpdate();
@@ -260,6 +262,17 @@ void Screen::refillRecordList() {
     fillRecordList(host_.recordList(), rows(), [this](int row) { return listLine(row); });
 }
 
+void Screen::rebuildOwnRowLists(bool reselect) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        const FieldSpec& f = spec_.fields[i];
+        if (!f.ownRows) continue;
+        auto& list = static_cast<ui::ComboBox&>(*controls_[i]);
+        list.clear();
+        list.setItems(referenceList(table()));
+        if (reselect) list.setItemIndex(itemIndexOf(table().get(*f.column, currentRow())));
+    }
+}
+
 void Screen::enablePasteMove() {
     const bool full = st().copy(spec_.kind).full == 1;
     host_.pasteButton().setEnabled(full);
@@ -271,6 +284,7 @@ void Screen::fill() {
     st().CurrentScreen = spec_.number;
     host_.screenLabel().setCaption(std::string(spec_.caption));
     enablePasteMove();
+    rebuildOwnRowLists(false);
     fillReferenceLists();
     refillRecordList();
     host_.recordList().setItemIndex(selection());
@@ -403,6 +417,7 @@ void Screen::refresh(ui::Component* sender, RecordOp op) {
     {
         DisplayGuard guard(host_);
         refillRecordList();
+        if (op == RecordOp::Insert || op == RecordOp::Remove) rebuildOwnRowLists(true);
         afterRecordOp(op);
         host_.recordList().setItemIndex(selection());
         host_.numberBox().setText(rowText(currentRow()));

@@ -31,6 +31,11 @@ struct FieldSpec {
     const char* format = "%lld";        // how a number edit shows its value
     int labelWidth = 0;                 // 0: the default width, ending 4 pixels before the control
     std::string_view panel = {};        // empty: the screen's record panel
+    // A list field of the screen's own rows (an upgrade): "000 - None", then each
+    // row by number and name. Rows are renumbered by Insert and Remove only,
+    // so the fill, Insert and Remove rebuild it; a rename, Paste and Move
+    // leave its lines as they were until then.
+    bool ownRows = false;
 };
 
 // A number box with a drop-down list beside it, both naming one row of
@@ -198,6 +203,9 @@ protected:
     virtual void afterRecordOp(RecordOp op) { (void)op; }
 
     void refillRecordList();
+    // Rebuilds the field lists of the screen's own rows; with `reselect`
+    // each then shows the current row's value.
+    void rebuildOwnRowLists(bool reselect);
     void enablePasteMove();
     ui::Panel& panel(std::string_view name) const;
 
@@ -228,8 +236,11 @@ std::string rowLine(const Table& table, int row);
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: "%03d- %.20s" of each row's name.
+// The common one: rowLine of each row.
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
+// What a reference to a table's rows is chosen from (an upgrade, an air
+// group's aircraft type): "000 - None", then rows 1 to rows - 1 as above.
+std::shared_ptr<ui::ItemList> referenceList(const Table& table);
 
 // The first row whose find text equals `text`, else the first whose find
 // text contains it (both case-sensitive, rows from 0 up); -1 for none.

@@ -9,7 +9,7 @@
 #include "records/leaders.h"
 #include "records/record_kinds.h"
 #include "records/weapon_updates.h"
-#include "screens/nations.h"
+#include "screens/nationality_names.h"
 #include "screens/weapons_panel.h"
 
 namespace vesk {

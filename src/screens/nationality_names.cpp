@@ -1,4 +1,4 @@
-#include "screens/nations.h"
+#include "screens/nationality_names.h"
 
 #include <string>
 #include <vector>

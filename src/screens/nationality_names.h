@@ -1,4 +1,5 @@
-// The nations that ships and locations belong to, by stored value.
+// The nations that ships and locations belong to, by stored value, with
+// their names as those screens list them.
 #pragma once
 
 #include <array>
