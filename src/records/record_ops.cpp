@@ -250,9 +250,11 @@ bool moveRow(SharedState& st, const RecordKind& rk, int p) {
     } else if (s != p) {
         // A copied head brings the rows that follow its source now; they
         // travel only as far as both ends stay inside the table.
+        // The name is the buffer's first column.
+        const bool head = rk.block.headColumn ? bufferGet(rk, cs, *rk.block.headColumn) < 1
+                                              : !cs.buffer.empty() && cs.buffer[0] == 0;
         int further = 0;
-        if (rk.block.enabled && rk.block.moves && rk.block.headColumn &&
-            bufferGet(rk, cs, *rk.block.headColumn) < 1) {
+        if (rk.block.enabled && rk.block.moves && head) {
             const std::int64_t n = bufferGet(rk, cs, *rk.block.countColumn);
             bufferSet(rk, cs, *rk.block.countColumn, 0);
             further = int(std::clamp<std::int64_t>(n, 0, std::min(rows - 1 - s, rows - 1 - p)));
