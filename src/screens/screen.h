@@ -58,6 +58,18 @@ struct PairSpec {
     std::string_view panel = {};
 };
 
+// A radio button of a record panel choosing how a record is shown and
+// stored (a ship at a base or in a task force...). The buttons of one panel
+// form one group; entering one marks a change and its click reaches the
+// screen's dataChange, which acts on the mode it stands for.
+struct RadioSpec {
+    std::string_view control;  // "s_Base"
+    std::string_view caption;  // "Base"
+    int left = 0, top = 0, width = 60;
+    bool checked = false;      // as the panel is built
+    std::string_view panel = {};
+};
+
 struct ScreenSpec {
     int number;                      // CurrentScreen value
     std::string_view caption;        // ScreenLabel
@@ -70,6 +82,7 @@ struct ScreenSpec {
     std::vector<FieldSpec> fields;   // in the order the show writes them and edits are matched
     const RecordKind* records;
     std::vector<PairSpec> pairs = {};
+    std::vector<RadioSpec> radios = {};
 };
 
 enum class RecordOp { Insert, Remove, Paste, Move };
@@ -179,6 +192,7 @@ public:
     // The controls of the field table, in its order.
     ui::Control& fieldControl(std::size_t i) const { return *controls_[i]; }
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
+    ui::RadioButton& radio(std::size_t i) const { return *radios_[i]; }
     ui::Edit& nameEdit() const { return *nameEdit_; }
 
     // A caption right-aligned left of a control at controlLeft, as the
@@ -214,26 +228,33 @@ private:
     ui::Edit* nameEdit_ = nullptr;
     std::vector<ui::Control*> controls_;
     std::vector<std::unique_ptr<ReferencePair>> pairs_;
+    std::vector<ui::RadioButton*> radios_;
 };
 
 // Refills a record list with the lines of rows 1 to rows - 1, telling its
 // renderer once.
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
 
+// "%03d- %.20s" of a number and a name: the line of a record list and of a
+// reference list ("%04d- %.20s" with width 4). Written without printf, since
+// a fill writes tens of thousands of them.
+std::string rowLine(int number, std::string_view name, int width = 3);
+// The same for a row of a table and its stored name.
+std::string rowLine(const Table& table, int row, int width = 3);
+
 // A reference list: `none` as item 0, then line(row) for rows 1 to rows - 1.
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: each row's number, zero-padded to `digits` ("%03d" or
-// "%04d"), "- " and its name ("%.20s").
-std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table, int digits = 3);
+// The common one: rowLine of each row, its number at least `width` digits.
+std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table, int width = 3);
 
 // A rowList kept from one fill to the next and built again only when a name
 // of its table changed since: the lists of thousands of rows cost a fill
 // more than everything else it does.
 class CachedRowList {
 public:
-    const std::shared_ptr<ui::ItemList>& get(const std::string& none, const Table& table, int digits = 3);
+    const std::shared_ptr<ui::ItemList>& get(const std::string& none, const Table& table, int width = 3);
 
 private:
     std::vector<std::uint8_t> names_;  // the name column the list was built from

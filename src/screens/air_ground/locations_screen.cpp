@@ -14,6 +14,7 @@
 #include "records/record_kinds.h"
 #include "screens/air_ground/location_line.h"
 #include "screens/air_ground/unit_sizes.h"
+#include "screens/nationality_names.h"
 #include "screens/weapons_panel.h"
 
 namespace vesk {
@@ -31,10 +32,6 @@ constexpr std::array<std::string_view, 15> LocationTypeNames = {
     "05 - headquarters",  "06 - airfield",      "07 - ---",           "08 - infantry unit",
     "09 - armored unit",  "10 - artillery unit", "11 - engineer unit", "12 - coastal defense unit",
     "13 - task force",    "14 - ---",           "15 - ---"};
-constexpr std::array<std::string_view, 20> NationalityNames = {
-    "none",    "IJ Army",     "IJ Navy", "N3",     "US Navy", "US Army",      "US Marines",
-    "Australian", "New Zealand", "British", "French", "Dutch",   "Chinese",      "Soviet",
-    "Indian",  "Commonwealth", "Philippines", "N17", "Canada",  "N19"};
 constexpr std::array<std::string_view, 5> StanceNames = {"00 - Defend", "01 - Bombardment", "02 - Cautious Attack",
                                                          "03 - Shock Attack", ""};
 constexpr std::array<std::string_view, 2> RetirementNames = {"00 - Allowed", "01 - Not Allowed"};
@@ -198,13 +195,6 @@ const WeaponsConfig& locationWeapons() {
 template <std::size_t N>
 std::shared_ptr<ui::ItemList> fixedItems(const std::array<std::string_view, N>& names) {
     std::vector<std::string> items(names.begin(), names.end());
-    return std::make_shared<ui::ItemList>(std::move(items));
-}
-
-std::shared_ptr<ui::ItemList> nationalityItems() {
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < NationalityNames.size(); ++i)
-        items.push_back(format("%03d- %.20s", int(i), std::string(NationalityNames[i]).c_str()));
     return std::make_shared<ui::ItemList>(std::move(items));
 }
 
