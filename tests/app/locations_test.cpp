@@ -173,6 +173,14 @@ TEST_F(LocationsTest, PageButtonsCycleThroughTheThreePagesAndOtherScreensHideThe
     button("bPage3").click();
     EXPECT_EQ(shownPage(), 0);
     EXPECT_TRUE(snapshot() == before);
+
+    // A load while page three shows refills this screen on that page.
+    button("bPage1").click();
+    button("bPage2").click();
+    loadSlot(31);
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(st.CurrentScreen, LocationsScreen);
+    EXPECT_EQ(list().line(0), locationLine(loc(), 1));
 }
 
 TEST_F(LocationsTest, ThreePagesAndTheSecondWeaponsPageRenderToPng) {
