@@ -27,6 +27,7 @@ ReferencePair::ReferencePair(Screen& screen, const PairSpec& spec, ui::Edit& box
         return spec_.column && screen_.table().contains(*spec_.column, row) ? screen_.table().get(*spec_.column, row)
                                                                             : 0;
     };
+    limit = [this] { return spec_.maxValue; };
     store = [this](int n) {
         const int row = screen_.currentRow();
         if (spec_.column && screen_.table().contains(*spec_.column, row))
@@ -47,8 +48,8 @@ bool ReferencePair::typed(ui::Component* sender) {
     if (n < 0) {
         n = 0;
         box_.setText("0");
-    } else if (n > spec_.maxValue) {
-        n = spec_.maxValue;
+    } else if (const int max = limit(); n > max) {
+        n = max;
         box_.setText(format("%d", n));
     }
     list_.setItemIndex(n);

@@ -85,6 +85,9 @@ public:
     // them.
     std::function<std::int64_t()> read;
     std::function<void(int)> store;
+    // The largest number the box takes: the spec's, unless the screen makes
+    // it depend on a mode (a box naming rows of one table or another).
+    std::function<int()> limit;
     // Runs for a committed typed number and for every choice; may be empty.
     std::function<void(int)> rule;
 
