@@ -203,6 +203,18 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
                    [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
 }
 
+const std::shared_ptr<ui::ItemList>& RowListCache::of(const Table& table) {
+    // The names are the first 20 bytes of every row, one block at offset 0.
+    const std::uint8_t* names = table.data();
+    const std::size_t size = std::size_t(NameLength) * std::size_t(table.rows());
+    if (!list_ || !std::equal(names_.begin(), names_.end(), names, names + size)) {
+        names_.assign(names, names + size);
+        list_ = rowList(none_, table.rows(),
+                        [&](int row) { return format(line_, row, table.name(row).c_str()); });
+    }
+    return list_;
+}
+
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {
     list.beginUpdate();
     list.clear();

@@ -210,6 +210,23 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 // The common one: "%03d- %.20s" of each row's name.
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
 
+// A reference list that every fill refreshes, built again only when the
+// table's names have changed since the last build: the 20,000 leaders or
+// 10,000 ships seldom change between two visits of a screen, and an
+// unchanged list stays in its drop-downs without a reset.
+class RowListCache {
+public:
+    // `line` formats the row number and the name: "%04d- %.20s".
+    RowListCache(std::string none, const char* line) : none_(std::move(none)), line_(line) {}
+    const std::shared_ptr<ui::ItemList>& of(const Table& table);
+
+private:
+    std::string none_;
+    const char* line_;
+    std::vector<std::uint8_t> names_;  // the name block the list was built from
+    std::shared_ptr<ui::ItemList> list_;
+};
+
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.
 int itemIndexOf(std::int64_t value);

@@ -85,11 +85,6 @@ std::shared_ptr<ui::ItemList> items(std::vector<std::string> lines) {
     return std::make_shared<ui::ItemList>(std::move(lines));
 }
 
-// A reference list of four-digit row numbers.
-std::shared_ptr<ui::ItemList> fourDigitRows(std::string none, const Table& t) {
-    return rowList(std::move(none), t.rows(), [&](int row) { return format("%04d- %.20s", row, t.name(row).c_str()); });
-}
-
 class AirGroupsScreenImpl : public WeaponsScreen {
 public:
     explicit AirGroupsScreenImpl(ScreenHost& host)
@@ -169,10 +164,10 @@ protected:
         // One snapshot of the locations serves the HQ, the target and the
         // place in base mode; the ships are listed when a group aboard one
         // is first shown.
-        locations_ = fourDigitRows("0000- None", db.location);
+        locations_ = locationRows_.of(db.location);
         ships_.reset();
         pair(AircraftPair).list().setItems(rowList("000 - None", db.aircraft));
-        pair(CommanderPair).list().setItems(fourDigitRows("000 - Random", db.leader));
+        pair(CommanderPair).list().setItems(leaderRows_.of(db.leader));
         pair(HQPair).list().setItems(locations_);
         pair(TargetPair).list().setItems(locations_);
         placeListStale_ = true;
@@ -195,7 +190,7 @@ private:
 
     const std::shared_ptr<ui::ItemList>& placeItems(bool aboard) {
         if (!aboard) return locations_;
-        if (!ships_) ships_ = fourDigitRows("0000- None", st().db.ship);
+        if (!ships_) ships_ = shipRows_.of(st().db.ship);
         return ships_;
     }
 
@@ -226,6 +221,8 @@ private:
 
     ui::RadioButton& base_;
     ui::RadioButton& ship_;
+    RowListCache locationRows_{"0000- None", "%04d- %.20s"}, shipRows_{"0000- None", "%04d- %.20s"},
+        leaderRows_{"000 - Random", "%04d- %.20s"};
     std::shared_ptr<ui::ItemList> locations_;
     std::shared_ptr<ui::ItemList> ships_;
     bool placeListStale_ = true;
