@@ -4,10 +4,7 @@
 // taken from ships and locations, the aircraft type's slots, plain edits,
 // the record operations with the pilots' groups, and a browse that saves
 // the same files.
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "app_fixture.h"
@@ -117,6 +114,33 @@ TEST_F(AirGroupsTest, ReturnShowsTheGroupLeftWithTheTargetInFourDigits) {
     EXPECT_EQ(find<ui::Label>("w_L10").caption(), "Wpn 10");
     select(40);
     EXPECT_EQ(edit("g_TargetText").text(), "012");
+}
+
+TEST_F(AirGroupsTest, ReferenceListsShowRenamedRowsFromTheNextFillOn) {
+    groups().set(G::Location, 20, 4005);
+    groups().set(G::Location, 21, 5);
+    select(20);
+    Database& db = st.db;
+    db.aircraft.setName(7, "Renamed plane");
+    db.leader.setName(25, "Renamed leader");
+    db.location.setName(12, "Renamed base");
+    db.ship.setName(5, "Renamed ship");
+    struct Case {
+        const char* list;
+        int item;
+        const char* renamed;
+    };
+    const Case cases[] = {{"g_cAirType", 7, "007- Renamed plane"},
+                          {"g_cLeader", 25, "0025- Renamed leader"},
+                          {"g_cHQ", 12, "0012- Renamed base"},
+                          {"g_cLocation", 5, "0005- Renamed ship"}};
+    select(21);
+    select(20);
+    for (const Case& c : cases)
+        EXPECT_NE(combo(c.list).item(c.item), c.renamed) << c.list << ": a show rebuilds nothing";
+    showScreen("bDevice");
+    showScreen("bAirGroups");
+    for (const Case& c : cases) EXPECT_EQ(combo(c.list).item(c.item), c.renamed) << c.list;
 }
 
 TEST_F(AirGroupsTest, AGroupShowsInEveryControl) {
@@ -419,13 +443,7 @@ TEST_F(AirGroupsTest, AChosenAircraftTypeBringsItsSlotsATypedOneDoesNot) {
 TEST_F(AirGroupsTest, PlainEditsFixedListsAndSlotsStoreTheirWidth) {
     const int g = 20;
     select(g);
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"g_Ready", &G::Ready, "300", 44},         {"g_Altitude", &G::Altitude, "70000", 4464},
         {"g_Delay", &G::Delay, "-5", -5},          {"g_Damaged", &G::Damaged, "", 0},
         {"gMax", &G::Max, "256", 0},               {"gUpgrade", &G::Upgrade, "77x", 77},
@@ -434,11 +452,7 @@ TEST_F(AirGroupsTest, PlainEditsFixedListsAndSlotsStoreTheirWidth) {
         {"g_Search", &G::Search, "100", 10},
     };
     st.UnsavedChanges = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        edit(c.control).userSetText(c.typed);
-        EXPECT_EQ(groups().get(*c.column, g), c.stored);
-    }
+    expectTypedStored(groups(), g, cases);
     EXPECT_TRUE(st.UnsavedChanges);
 
     const std::pair<const char*, const Column*> lists[] = {
@@ -548,16 +562,7 @@ TEST_F(AirGroupRecordOpsTest, InsertAndRemoveMoveGroupsWithTheirPilots) {
     EXPECT_TRUE(blank(2999));
 }
 
-TEST_F(AirGroupRecordOpsTest, InsertThatWouldLoseTheLastGroupIsRefused) {
-    groups().setName(2999, "Last");
-    const auto before = snapshot();
-    select(5);
-    click("bInsert");
-    EXPECT_TRUE(snapshot() == before);
-    ASSERT_FALSE(messages().shown().empty());
-    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
-    EXPECT_NE(messages().last().text.find("2999- Last"), std::string::npos);
-}
+TEST_F(AirGroupRecordOpsTest, InsertThatWouldLoseTheLastGroupIsRefused) { expectInsertRefusedForTheLastRow(groups()); }
 
 TEST_F(AirGroupRecordOpsTest, PasteCopiesTheWholeGroupAndMoveTakesItsPilots) {
     groups().set(G::Location, 12, 4012);
@@ -668,30 +673,12 @@ TEST_F(AirGroupRecordOpsTest, MoveOntoItsOwnRowAndOperationsWithoutALineChangeNo
 }
 
 TEST_F(AirGroupsTest, BrowsingEveryGroupSavesTheSameFiles) {
-    namespace fs = std::filesystem;
+    // No group aboard ship none: showing such a group stores it at no place.
     for (int g = 0; g < G::Rows; ++g)
         if (place(g) == ShipLocationBase) groups().set(G::Location, g, 0);
-    const fs::path dir = fs::temp_directory_path() / ("vesk-airgroups-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int row = 1; row < G::Rows; ++row) select(row);
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int row = 1; row < G::Rows; ++row) select(row);
+    });
 }
 
 TEST_F(AirGroupsTest, PanelIsTidyAndRendersInBothModes) {

@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <fstream>
+
 #include <unistd.h>
 
+#include "data/numtext.h"
 #include "data/sample_slot.h"
 #include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
@@ -100,6 +103,51 @@ std::vector<std::uint8_t> AppTest::snapshot() const {
         all.insert(all.end(), b.begin(), b.end());
     }
     return all;
+}
+
+void AppTest::expectTypedStored(const Table& table, int row, std::span<const TypedCase> cases) {
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        find<ui::Edit>(c.control).userSetText(c.typed);
+        EXPECT_EQ(table.get(*c.column, row), c.stored);
+    }
+}
+
+void AppTest::expectInsertRefusedForTheLastRow(Table& table) {
+    const int last = table.rows() - 1;
+    table.setName(last, "Last");
+    const auto before = snapshot();
+    select(5);
+    find<ui::Button>("bInsert").click();
+    EXPECT_TRUE(snapshot() == before);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
+    EXPECT_NE(messages().last().text.find(format("%03d- Last", last)), std::string::npos) << messages().last().text;
+}
+
+void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& browse) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vesk-browse-" + std::to_string(::getpid()));
+    const fs::path first = dir / "first", second = dir / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    MessageBoxFileMessages errors(main());
+    st.DataDirectory = first.string();
+    ASSERT_TRUE(SaveAllData(st, errors));
+
+    st.UnsavedChanges = false;
+    browse();
+    EXPECT_FALSE(st.UnsavedChanges);
+    st.DataDirectory = second.string();
+    ASSERT_TRUE(SaveAllData(st, errors));
+    for (const auto& file : fs::directory_iterator(first)) {
+        SCOPED_TRACE(file.path().filename().string());
+        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
+        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
+        EXPECT_FALSE(bytesA.empty());
+        EXPECT_TRUE(bytesA == bytesB);
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace vesk::apptest

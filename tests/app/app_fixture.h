@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/main_form.h"
@@ -44,6 +46,25 @@ protected:
 
     // The bytes of every table, to compare before and after.
     std::vector<std::uint8_t> snapshot() const;
+
+    // A number typed into a field edit, and what its column then holds.
+    struct TypedCase {
+        const char* control;
+        const Column* column;
+        const char* typed;
+        std::int64_t stored;
+    };
+    // Types each case into its edit and checks the column in `row` of `table`.
+    void expectTypedStored(const Table& table, int row, std::span<const TypedCase> cases);
+
+    // Names the last row of the current screen's table "Last" and expects
+    // an Insert at row 5 to be refused with a message naming it, changing
+    // nothing.
+    void expectInsertRefusedForTheLastRow(Table& table);
+
+    // Saves the slot, runs `browse`, saves again into another directory and
+    // expects the same bytes in every file and UnsavedChanges still clear.
+    void expectBrowsingSavesTheSameFiles(const std::function<void()>& browse);
 
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     SharedState& st = *state;

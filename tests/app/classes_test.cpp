@@ -1,12 +1,9 @@
 // The ship classes screen driven through its controls: fill and show, the
 // class fields, the weapon slots on both pages, the record operations with
 // the ships' classes, and the update of the ships' weapons.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "records/weapon_updates.h"
 #include "app_fixture.h"
@@ -339,16 +336,7 @@ TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
     EXPECT_EQ(classes().name(1999), "");
 }
 
-TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) {
-    classes().setName(1999, "Last");
-    const auto before = snapshot();
-    select(5);
-    click("bInsert");
-    EXPECT_TRUE(snapshot() == before);
-    ASSERT_FALSE(messages().shown().empty());
-    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
-    EXPECT_NE(messages().last().text.find("1999- Last"), std::string::npos);
-}
+TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) { expectInsertRefusedForTheLastRow(classes()); }
 
 TEST_F(ClassesRecordOpsTest, CopyPasteAndMoveCarryTheWholeClassAndMoveItsShips) {
     markSlots(12);
@@ -449,31 +437,12 @@ TEST_F(ClassesTest, UpdatingAllShipsGivesEachShipOfARealClassItsClassSlots) {
 }
 
 TEST_F(ClassesTest, BrowsingEveryClassOnBothPagesSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-classes-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int page = 0; page < 2; ++page) {
-        for (int row = 1; row <= 1999; ++row) select(row);
-        nextPage();
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int page = 0; page < 2; ++page) {
+            for (int row = 1; row <= 1999; ++row) select(row);
+            nextPage();
+        }
+    });
 }
 
 TEST_F(ClassesTest, ControlsOfThePanelsDoNotOverlapAndRenderOnBothPages) {

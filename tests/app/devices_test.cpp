@@ -149,22 +149,12 @@ TEST_F(DevicesTest, NameEditsStoreTwentyBytesAndAnEmptyNameClearsOnlyTheFirst) {
 
 TEST_F(DevicesTest, FieldEditsStoreTheirLowSixteenBits) {
     select(20);
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"d_Range", &D::Range, "70000", 4464},   {"d_Ceiling", &D::Ceiling, "-1", 65535},
         {"d_Dud", &D::DudRate, "7x", 7},         {"d_Pool", &D::Pool, "", 0},
         {"d_Armor", &D::Armor, "32768", -32768}, {"d_LoadCost", &D::LoadCost, "+12", 12},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        find<ui::Edit>(c.control).userSetText(c.typed);
-        EXPECT_EQ(devices().get(*c.column, 20), c.stored);
-    }
+    expectTypedStored(devices(), 20, cases);
     EXPECT_EQ(find<ui::Edit>("d_Dud").text(), "7x") << "the edit keeps what was typed";
     select(21);
     select(20);

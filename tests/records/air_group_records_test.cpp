@@ -28,7 +28,8 @@ struct AirGroupKind : ::testing::Test {
     }
     // Carried bytes of the last row zeroed, so that Insert may drop it.
     void blankLastRow() {
-        for (const Column* c : airGroupRecords().carried) std::memset(db.airGroup.at(*c, G::Rows - 1), 0, c->bytesPerRow());
+        for (const Column* c : airGroupRecords().carried)
+            std::memset(db.airGroup.at(*c, G::Rows - 1), 0, c->bytesPerRow());
     }
     bool sameElement(const Table& a, int rowA, const Table& b, int rowB, const Column& c) {
         return std::memcmp(a.at(c, rowA), b.at(c, rowB), c.bytesPerRow()) == 0;

@@ -64,20 +64,31 @@ ScreenSpec airGroupsSpec() {
         },
         .records = &airGroupRecords(),
         .pairs = {
-            {.label = "Aircraft Type:", .box = "g_tAirType", .list = "g_cAirType", .column = &G::AircraftType, .maxValue = AircraftTable::Rows - 1, .boxLeft = PairBox, .top = Row(0), .listLeft = PairList, .listWidth = PairListWidth, .boxFormat = "%03d", .labelWidth = PairLabel},
-            {.label = "Commander:", .box = "g_tLeader", .list = "g_cLeader", .column = &G::Commander, .maxValue = LeaderTable::Rows - 1, .boxLeft = PairBox, .top = Row(1), .listLeft = PairList, .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
-            {.label = "HQ:", .box = "g_tHQ", .list = "g_cHQ", .column = &G::HQ, .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(2), .listLeft = PairList, .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
+            {.label = "Aircraft Type:", .box = "g_tAirType", .list = "g_cAirType", .column = &G::AircraftType,
+             .maxValue = AircraftTable::Rows - 1, .boxLeft = PairBox, .top = Row(0), .listLeft = PairList,
+             .listWidth = PairListWidth, .boxFormat = "%03d", .labelWidth = PairLabel},
+            {.label = "Commander:", .box = "g_tLeader", .list = "g_cLeader", .column = &G::Commander,
+             .maxValue = LeaderTable::Rows - 1, .boxLeft = PairBox, .top = Row(1), .listLeft = PairList,
+             .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
+            {.label = "HQ:", .box = "g_tHQ", .list = "g_cHQ", .column = &G::HQ,
+             .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(2), .listLeft = PairList,
+             .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
             // Three digits after a show, four after a fill (see fill()).
-            {.label = "Target:", .box = "g_TargetText", .list = "g_Target", .column = &G::Target, .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(3), .listLeft = PairList, .listWidth = PairListWidth, .boxFormat = "%03d", .labelWidth = PairLabel},
+            {.label = "Target:", .box = "g_TargetText", .list = "g_Target", .column = &G::Target,
+             .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(3), .listLeft = PairList,
+             .listWidth = PairListWidth, .boxFormat = "%03d", .labelWidth = PairLabel},
             // A location row in base mode, a ship row in ship mode: the
             // screen supplies how it is read, stored and limited.
-            {.label = "Location:", .box = "g_tLocation", .list = "g_cLocation", .column = &G::Location, .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(4), .listLeft = PairList, .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
+            {.label = "Location:", .box = "g_tLocation", .list = "g_cLocation", .column = &G::Location,
+             .maxValue = LocationTable::Rows - 1, .boxLeft = PairBox, .top = Row(4), .listLeft = PairList,
+             .listWidth = PairListWidth, .boxFormat = "%04d", .labelWidth = PairLabel},
         },
     };
 }
 
 const WeaponsConfig& airGroupWeapons() {
-    static const WeaponsConfig config = aircraftWeapons(Kind::AirGroup, G::WeaponDevice, G::WeaponCount, G::WeaponFacing);
+    static const WeaponsConfig config =
+        aircraftWeapons(Kind::AirGroup, G::WeaponDevice, G::WeaponCount, G::WeaponFacing);
     return config;
 }
 
@@ -188,8 +199,8 @@ private:
 
     bool aboard() const { return ship_.checked(); }
 
-    const std::shared_ptr<ui::ItemList>& placeItems(bool aboard) {
-        if (!aboard) return locations_;
+    const std::shared_ptr<ui::ItemList>& placeItems(bool ship) {
+        if (!ship) return locations_;
         if (!ships_) ships_ = shipRows_.of(st().db.ship);
         return ships_;
     }
