@@ -4,15 +4,17 @@ namespace vesk {
 
 std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeAircraftScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeAirGroupsScreen(ScreenHost& host);
 
 std::span<const ScreenEntry> screenTable() {
     static const ScreenEntry table[] = {
         {.number = DevicesScreen, .button = "bDevice", .caption = "Devices", .make = makeDevicesScreen},
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
+        {.number = AircraftScreen, .button = "bAircraft", .caption = "Aircraft", .make = makeAircraftScreen},
         {.number = AirGroupsScreen, .button = "bAirGroups", .caption = "Air Groups", .make = makeAirGroupsScreen},
-        // The buttons still to come, in their order: Ships and Aircraft
-        // before Air Groups; Locations, Pilots and Leaders after it.
+        // The buttons still to come, in their order: Ships (before Aircraft);
+        // Locations, Pilots and Leaders after Air Groups.
     };
     return table;
 }

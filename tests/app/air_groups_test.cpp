@@ -26,10 +26,7 @@ protected:
         loadSlot();
         showScreen("bAirGroups");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
     ui::RadioButton& radio(const std::string& name) { return find<ui::RadioButton>(name); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
     Table& groups() { return st.db.airGroup; }
     std::int64_t place(int group) { return groups().get(G::Location, group); }
 };
@@ -440,30 +437,24 @@ TEST_F(AirGroupsTest, AChosenAircraftTypeBringsItsSlotsATypedOneDoesNot) {
     EXPECT_EQ(combo("w_Facing10").itemIndex(), 9);
 }
 
-TEST_F(AirGroupsTest, PlainEditsFixedListsAndSlotsStoreTheirWidth) {
+TEST_F(AirGroupsTest, PlainEditsAndSlotsStoreTheirWidth) {
     const int g = 20;
     select(g);
-    const TypedCase cases[] = {
-        {"g_Ready", &G::Ready, "300", 44},         {"g_Altitude", &G::Altitude, "70000", 4464},
-        {"g_Delay", &G::Delay, "-5", -5},          {"g_Damaged", &G::Damaged, "", 0},
-        {"gMax", &G::Max, "256", 0},               {"gUpgrade", &G::Upgrade, "77x", 77},
+    const FieldCase cases[] = {
+        {"g_Ready", &G::Ready, "300", 44, "44"},
+        {"g_Altitude", &G::Altitude, "70000", 4464, "4464"},
+        {"g_Delay", &G::Delay, "-5", -5, "-5"},
+        {"g_Damaged", &G::Damaged, "", 0, "0"},
+        {"gMax", &G::Max, "256", 0, "0"},
+        {"gUpgrade", &G::Upgrade, "77x", 77, "77"},
         // At most two characters can be typed in these.
-        {"g_Exp", &G::Experience, "123", 12},      {"g_Morale", &G::Morale, "9", 9},
-        {"g_Search", &G::Search, "100", 10},
+        {"g_Exp", &G::Experience, "123", 12, "12"},
+        {"g_Morale", &G::Morale, "9", 9, "9"},
+        {"g_Search", &G::Search, "100", 10, "10"},
     };
     st.UnsavedChanges = false;
-    expectTypedStored(groups(), g, cases);
+    expectTypedFields(groups(), g, cases);
     EXPECT_TRUE(st.UnsavedChanges);
-
-    const std::pair<const char*, const Column*> lists[] = {
-        {"g_Type", &G::Type},           {"g_cNation", &G::Nationality}, {"g_Mission", &G::Mission},
-        {"g_Secondary", &G::Secondary}, {"g_Night_Day", &G::NightDay},  {"g_Kamikaze", &G::Kamikaze},
-    };
-    for (auto [control, column] : lists) {
-        const int last = combo(control).count() - 1;
-        combo(control).pick(last);
-        EXPECT_EQ(groups().get(*column, g), last) << control;
-    }
 
     // Slots: devices keep their low byte; a facing is stored for an empty
     // slot although it shows none.
@@ -483,10 +474,6 @@ TEST_F(AirGroupsTest, PlainEditsFixedListsAndSlotsStoreTheirWidth) {
     EXPECT_EQ(combo("w_Facing4").itemIndex(), -1);
     for (const char* disabled : {"w_D1", "w_Ammo1", "w_Armor1", "w_Turrets1"}) EXPECT_FALSE(edit(disabled).enabled());
 
-    select(g + 1);
-    select(g);
-    EXPECT_EQ(edit("g_Altitude").text(), "4464");
-    EXPECT_EQ(edit("g_Delay").text(), "-5");
 }
 
 TEST_F(AirGroupsTest, NameAndNumberBoxFollowTheTemplate) {
@@ -561,8 +548,6 @@ TEST_F(AirGroupRecordOpsTest, InsertAndRemoveMoveGroupsWithTheirPilots) {
     EXPECT_EQ(pilotGroups(), (std::vector<std::int64_t>{9, 0, 10, 11, 12, 2997}));
     EXPECT_TRUE(blank(2999));
 }
-
-TEST_F(AirGroupRecordOpsTest, InsertThatWouldLoseTheLastGroupIsRefused) { expectInsertRefusedForTheLastRow(groups()); }
 
 TEST_F(AirGroupRecordOpsTest, PasteCopiesTheWholeGroupAndMoveTakesItsPilots) {
     groups().set(G::Location, 12, 4012);

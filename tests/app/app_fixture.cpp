@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include <fstream>
-
 #include <unistd.h>
 
-#include "data/numtext.h"
+#include <cctype>
+#include <fstream>
+
 #include "data/sample_slot.h"
 #include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
@@ -96,6 +96,13 @@ void AppTest::expectTidyPanel(const std::string& panelName) {
     }
 }
 
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info) {
+    std::string name;
+    for (char c : std::string(info.param.caption))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
 std::vector<std::uint8_t> AppTest::snapshot() const {
     std::vector<std::uint8_t> all;
     for (Kind k : FileOrder) {
@@ -105,24 +112,16 @@ std::vector<std::uint8_t> AppTest::snapshot() const {
     return all;
 }
 
-void AppTest::expectTypedStored(const Table& table, int row, std::span<const TypedCase> cases) {
-    for (const TypedCase& c : cases) {
+void AppTest::expectTypedFields(Table& table, int row, std::span<const FieldCase> cases) {
+    select(row);
+    for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.control);
         find<ui::Edit>(c.control).userSetText(c.typed);
         EXPECT_EQ(table.get(*c.column, row), c.stored);
     }
-}
-
-void AppTest::expectInsertRefusedForTheLastRow(Table& table) {
-    const int last = table.rows() - 1;
-    table.setName(last, "Last");
-    const auto before = snapshot();
-    select(5);
-    find<ui::Button>("bInsert").click();
-    EXPECT_TRUE(snapshot() == before);
-    ASSERT_FALSE(messages().shown().empty());
-    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
-    EXPECT_NE(messages().last().text.find(format("%03d- Last", last)), std::string::npos) << messages().last().text;
+    select(row + 1);
+    select(row);
+    for (const FieldCase& c : cases) EXPECT_EQ(find<ui::Edit>(c.control).text(), c.shown) << c.control;
 }
 
 void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& browse) {

@@ -9,7 +9,6 @@
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
@@ -24,10 +23,6 @@ protected:
         loadSlot();
         showScreen("bClasses");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
-    ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
-    ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
     void nextPage() { find<ui::Button>("bPage").click(); }
     Table& classes() { return st.db.shipClass; }
     Table& ships() { return st.db.ship; }
@@ -236,45 +231,6 @@ TEST_F(ClassesTest, DevicesAboveTheOneByteRangeKeepTheirLowByte) {
     EXPECT_EQ(edit("w_DN1").text(), "231") << "the next show reads the stored byte";
 }
 
-TEST_F(ClassesTest, ClassFieldsStoreTheirColumnWidth) {
-    select(12);
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-        const char* shown;  // after the class is shown again
-    };
-    const Case cases[] = {
-        {"c_Capacity", &C::Capacity, "40000", -25536, "-25536"},
-        {"c_Upgrade", &C::Upgrade, "-1", 65535, "65535"},
-        {"c_Durability", &C::Durability, "300", 44, "44"},
-        {"c_Fuel", &C::Fuel, "", 0, "0"},
-        {"c_Endurance", &C::Endurance, "12ab", 12, "12"},
-        {"c_BitMap", &C::BitMap, "70000", 4464, "4464"},
-        {"c_BeltArmor", &C::BeltArmor, "-7", -7, "-7"},
-        {"c_DeckArmor", &C::DeckArmor, "33000", -32536, "-32536"},
-        {"c_TowerArmor", &C::TowerArmor, "500", 500, "500"},
-        // At most two characters can be typed in these.
-        {"c_MaxSpeed", &C::MaxSpeed, "123", 12, "12"},
-        {"c_CruiseSpeed", &C::CruiseSpeed, "-9", -9, "-9"},
-        {"c_Manuever", &C::Maneuver, "99", 99, "99"},
-        {"c_FirstMonth", &C::FirstMonth, "125", 12, "12"},
-        {"c_FirstYear", &C::FirstYear, "4", 4, "4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        edit(c.control).userSetText(c.typed);
-        EXPECT_EQ(classes().get(*c.column, 12), c.stored);
-    }
-    select(13);
-    select(12);
-    for (const Case& c : cases) EXPECT_EQ(edit(c.control).text(), c.shown) << c.control;
-
-    combo("c_Type").pick(48);
-    EXPECT_EQ(classes().get(C::Type, 12), 48);
-}
-
 TEST_F(ClassesTest, WithNoLineSelectedEditsGoToRowZero) {
     box().userSetText("0");
     EXPECT_EQ(list().itemIndex(), -1);
@@ -304,7 +260,6 @@ protected:
         for (auto [ship, cls] : named) ships().set(S::ClassIndex, ship, cls);
     }
     std::int64_t classOf(int ship) { return ships().get(S::ClassIndex, ship); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
 };
 
 TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
@@ -336,7 +291,16 @@ TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
     EXPECT_EQ(classes().name(1999), "");
 }
 
-TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) { expectInsertRefusedForTheLastRow(classes()); }
+TEST_F(ClassesRecordOpsTest, InsertThatWouldLoseTheLastClassIsRefused) {
+    classes().setName(1999, "Last");
+    const auto before = snapshot();
+    select(5);
+    click("bInsert");
+    EXPECT_TRUE(snapshot() == before);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
+    EXPECT_NE(messages().last().text.find("1999- Last"), std::string::npos);
+}
 
 TEST_F(ClassesRecordOpsTest, CopyPasteAndMoveCarryTheWholeClassAndMoveItsShips) {
     markSlots(12);

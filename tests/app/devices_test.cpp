@@ -42,8 +42,6 @@ TEST_F(DevicesTest, LoadShowsTheDevicesScreenWithItsListAndMenus) {
     EXPECT_EQ(find<ui::ComboBox>("d_Type").item(26), "26 - Resource");
 }
 
-TEST_F(DevicesTest, PanelIsTidy) { expectTidyPanel("DevicesPanel"); }
-
 TEST_F(DevicesTest, ShowWritesEveryFieldOfTheSelectedRow) {
     devices().setName(12, "Twelve-inch Mk IX");
     devices().set(D::Type, 12, 18);
@@ -149,12 +147,22 @@ TEST_F(DevicesTest, NameEditsStoreTwentyBytesAndAnEmptyNameClearsOnlyTheFirst) {
 
 TEST_F(DevicesTest, FieldEditsStoreTheirLowSixteenBits) {
     select(20);
-    const TypedCase cases[] = {
+    struct Case {
+        const char* control;
+        const Column* column;
+        const char* typed;
+        std::int64_t stored;
+    };
+    const Case cases[] = {
         {"d_Range", &D::Range, "70000", 4464},   {"d_Ceiling", &D::Ceiling, "-1", 65535},
         {"d_Dud", &D::DudRate, "7x", 7},         {"d_Pool", &D::Pool, "", 0},
         {"d_Armor", &D::Armor, "32768", -32768}, {"d_LoadCost", &D::LoadCost, "+12", 12},
     };
-    expectTypedStored(devices(), 20, cases);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        find<ui::Edit>(c.control).userSetText(c.typed);
+        EXPECT_EQ(devices().get(*c.column, 20), c.stored);
+    }
     EXPECT_EQ(find<ui::Edit>("d_Dud").text(), "7x") << "the edit keeps what was typed";
     select(21);
     select(20);

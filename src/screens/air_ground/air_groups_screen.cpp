@@ -126,8 +126,10 @@ public:
 
         ReferencePair& place = pair(PlacePair);
         place.read = [this]() -> std::int64_t {
+            // Aboard ship none (4000) reads as ship 0 until a show turns it
+            // into no place.
             const std::int64_t v = table().get(G::Location, currentRow());
-            return v > ShipLocationBase ? v - ShipLocationBase : v;
+            return v >= ShipLocationBase ? v - ShipLocationBase : v;
         };
         place.store = [this](int n) {
             storeValue(st(), table(), G::Location, currentRow(), aboard() ? ShipLocationBase + n : n);
@@ -177,7 +179,7 @@ protected:
         // is first shown.
         locations_ = locationRows_.of(db.location);
         ships_.reset();
-        pair(AircraftPair).list().setItems(rowList("000 - None", db.aircraft));
+        pair(AircraftPair).list().setItems(referenceList(db.aircraft));
         pair(CommanderPair).list().setItems(leaderRows_.of(db.leader));
         pair(HQPair).list().setItems(locations_);
         pair(TargetPair).list().setItems(locations_);
