@@ -45,9 +45,9 @@ struct RecordKind {
     Kind kind;
     std::string_view singular;               // "device", used in messages
     std::vector<const Column*> carried;      // the name first, then the columns
-    std::vector<const Column*> copyOnly;     // carried by Copy, Paste, Move only
-    std::vector<ReferenceRule> references;
-    BlockRule block;
+    std::vector<const Column*> copyOnly = {};     // carried by Copy, Paste, Move only
+    std::vector<ReferenceRule> references = {};
+    BlockRule block = {};
 };
 
 enum class InsertResult { Inserted, NothingSelected, WouldDropRow };

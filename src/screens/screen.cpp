@@ -1,6 +1,7 @@
 #include "screens/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -188,7 +189,23 @@ void Screen::showPanels() { panel({}).show(); }
 
 bool Screen::isShowing() const { return panel({}).visible(); }
 
-std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
+std::string Screen::listLine(int row) const { return rowLine(table(), row); }
+
+std::string rowLine(const Table& table, int row, int minDigits) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    const auto width = std::size_t(end - digits);
+    const char* name = reinterpret_cast<const char*>(table.data()) + std::size_t(NameLength) * std::size_t(row);
+    const std::size_t nameLength = strnlen(name, NameLength);
+    std::string line;
+    const auto least = std::size_t(std::max(minDigits, 0));
+    line.reserve(std::max(width, least) + 2 + nameLength);
+    if (width < least) line.append(least - width, '0');
+    line.append(digits, width);
+    line.append("- ");
+    line.append(name, nameLength);
+    return line;
+}
 
 std::string Screen::findText(int row) const { return table().name(row); }
 
@@ -214,8 +231,7 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 }
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
-    return rowList(std::move(none), table.rows(),
-                   [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
+    return rowList(std::move(none), table.rows(), [&](int row) { return rowLine(table, row); });
 }
 
 const std::shared_ptr<ui::ItemList>& RowListCache::of(const Table& table) {
@@ -224,8 +240,7 @@ const std::shared_ptr<ui::ItemList>& RowListCache::of(const Table& table) {
     const std::size_t size = std::size_t(NameLength) * std::size_t(table.rows());
     if (!list_ || !std::equal(names_.begin(), names_.end(), names, names + size)) {
         names_.assign(names, names + size);
-        list_ = rowList(none_, table.rows(),
-                        [&](int row) { return format(line_, row, table.name(row).c_str()); });
+        list_ = rowList(none_, table.rows(), [&](int row) { return rowLine(table, row, digits_); });
     }
     return list_;
 }

@@ -217,11 +217,17 @@ void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: "%03d- %.20s" of each row's name.
+// The common one: rowLine of each row.
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
 // What a reference to a table's rows is chosen from (an upgrade, an air
 // group's aircraft type): "000 - None", then rows 1 to rows - 1 as above.
 std::shared_ptr<ui::ItemList> referenceList(const Table& table);
+
+// "%03d- %.20s" of a row number and the row's name: the line of record
+// lists and reference lists ("%04d- %.20s" with minDigits 4). Written out by
+// hand because fills build tens of thousands of these, and printf was most
+// of their cost.
+std::string rowLine(const Table& table, int row, int minDigits = 3);
 
 // The first row whose find text equals `text`, else the first whose find
 // text contains it (both case-sensitive, rows from 0 up); -1 for none.
@@ -233,13 +239,13 @@ int findRow(const Screen& screen, const std::string& text);
 // unchanged list stays in its drop-downs without a reset.
 class RowListCache {
 public:
-    // `line` formats the row number and the name: "%04d- %.20s".
-    RowListCache(std::string none, const char* line) : none_(std::move(none)), line_(line) {}
+    // Rows are listed as rowLine with at least `digits` digits of row number.
+    RowListCache(std::string none, int digits) : none_(std::move(none)), digits_(digits) {}
     const std::shared_ptr<ui::ItemList>& of(const Table& table);
 
 private:
     std::string none_;
-    const char* line_;
+    int digits_;
     std::vector<std::uint8_t> names_;  // the name block the list was built from
     std::shared_ptr<ui::ItemList> list_;
 };

@@ -6,15 +6,18 @@ std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeAircraftScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeAirGroupsScreen(ScreenHost& host);
+std::unique_ptr<Screen> makePilotsScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeLeadersScreen(ScreenHost& host);
 
 std::span<const ScreenEntry> screenTable() {
     static const ScreenEntry table[] = {
         {.number = DevicesScreen, .button = "bDevice", .caption = "Devices", .make = makeDevicesScreen},
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
         {.number = AircraftScreen, .button = "bAircraft", .caption = "Aircraft", .make = makeAircraftScreen},
+        // Ships go before Aircraft; Locations after Air Groups.
         {.number = AirGroupsScreen, .button = "bAirGroups", .caption = "Air Groups", .make = makeAirGroupsScreen},
-        // The buttons still to come, in their order: Ships (before Aircraft);
-        // Locations, Pilots and Leaders after Air Groups.
+        {.number = PilotsScreen, .button = "bPilots", .caption = "Pilots", .make = makePilotsScreen},
+        {.number = LeadersScreen, .button = "bLeaders", .caption = "Leaders", .make = makeLeadersScreen},
     };
     return table;
 }

@@ -234,8 +234,7 @@ private:
 
     ui::RadioButton& base_;
     ui::RadioButton& ship_;
-    RowListCache locationRows_{"0000- None", "%04d- %.20s"}, shipRows_{"0000- None", "%04d- %.20s"},
-        leaderRows_{"000 - Random", "%04d- %.20s"};
+    RowListCache locationRows_{"0000- None", 4}, shipRows_{"0000- None", 4}, leaderRows_{"000 - Random", 4};
     std::shared_ptr<ui::ItemList> locations_;
     std::shared_ptr<ui::ItemList> ships_;
     bool placeListStale_ = true;
