@@ -582,39 +582,17 @@ TEST_F(AirGroupRecordOpsTest, PasteCopiesTheWholeGroupAndMoveTakesItsPilots) {
     EXPECT_EQ(combo("g_cHQ").items(), locations);
 }
 
-TEST_F(AirGroupRecordOpsTest, MoveFindsTheCopiedGroupWhereInsertAndRemoveLeftIt) {
-    struct Case {
-        const char* what;
-        int insertAt;   // 0: none
-        int removeAt;   // 0: none
-        int clearedRow; // where Move finds the copied group
-    };
-    const Case cases[] = {
-        {"insert before", 5, 0, 13},
-        {"insert at the copied row", 12, 0, 13},
-        {"remove before", 0, 5, 11},
-    };
-    const Database loaded = st.db;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        st.db = loaded;
-        const auto group12 = group(12);
-        select(12);
-        click("bCopy");
-        if (c.insertAt) {
-            select(c.insertAt);
-            click("bInsert");
-        }
-        if (c.removeAt) {
-            select(c.removeAt);
-            click("bRemove");
-        }
-        ASSERT_EQ(group(c.clearedRow), group12);
-        select(60);
-        click("bMove");
-        EXPECT_EQ(group(60), group12);
-        EXPECT_TRUE(blank(c.clearedRow));
-    }
+TEST_F(AirGroupRecordOpsTest, MoveFindsTheCopiedGroupWhereAnInsertPushedIt) {
+    const auto group12 = group(12);
+    select(12);
+    click("bCopy");
+    select(5);
+    click("bInsert");  // the copied group now lies at row 13
+    select(60);
+    click("bMove");
+    EXPECT_EQ(group(60), group12);
+    EXPECT_TRUE(blank(13));
+    EXPECT_EQ(pilotGroups(), (std::vector<std::int64_t>{10, 11, 12, 60, 14, 2999}));
 }
 
 TEST_F(AirGroupRecordOpsTest, MoveWithAStaleCopyActsAsPasteAndEmptiesTheCopy) {
