@@ -4,6 +4,7 @@
 // taken from ships and locations, the aircraft type's slots, plain edits,
 // the record operations with the pilots' groups, and a browse that saves
 // the same files.
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -596,27 +597,48 @@ TEST_F(AirGroupRecordOpsTest, MoveFindsTheCopiedGroupWhereAnInsertPushedIt) {
 }
 
 TEST_F(AirGroupRecordOpsTest, MoveWithAStaleCopyActsAsPasteAndEmptiesTheCopy) {
-    const auto group12 = group(12), group13 = group(13);
-    select(12);
-    click("bCopy");
-    click("bRemove");  // the copied group itself goes; group 13 takes its row
-    const auto pilots = pilotGroups();
-    select(50);
-    click("bMove");
-    EXPECT_EQ(group(50), group12);
-    EXPECT_EQ(group(12), group13) << "the group now at the old row stays";
-    EXPECT_EQ(pilotGroups(), pilots);
-    EXPECT_FALSE(find<ui::Button>("bMove").enabled());
-
-    // A copy of the last group pushed off the table by an Insert.
-    select(2999);
-    click("bCopy");
-    select(5);
-    click("bInsert");
-    select(70);
-    click("bMove");
-    EXPECT_TRUE(blank(70));
-    EXPECT_FALSE(find<ui::Button>("bPaste").enabled());
+    // Each copies a group and then makes its source row name another one.
+    struct Case {
+        const char* what;
+        int copied;
+        std::function<void()> afterCopy;
+    };
+    const Case cases[] = {
+        {"the copied group removed", 12, [&] { click("bRemove"); }},
+        {"the last group pushed off the table", 2999,
+         [&] {
+             select(5);
+             click("bInsert");
+         }},
+        {"another slot loaded", 12, [&] { loadSlot(31); }},
+        {"a copy of row 0", 0, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.copied == 0) {
+            box().userSetText("0");
+            list().focus();
+        } else {
+            select(c.copied);
+        }
+        const auto copied = group(c.copied);
+        click("bCopy");
+        c.afterCopy();
+        const Table before = groups();
+        const auto pilots = pilotGroups();
+        select(50);
+        click("bMove");
+        EXPECT_EQ(group(50), copied);
+        for (int row = 0; row < G::Rows; ++row) {
+            if (row == 50) continue;
+            ASSERT_EQ(std::memcmp(groups().at(G::Name, row), before.at(G::Name, row), NameLength), 0) << row;
+            ASSERT_EQ(groups().get(G::Location, row), before.get(G::Location, row)) << row;
+        }
+        EXPECT_EQ(pilotGroups(), pilots);
+        EXPECT_FALSE(find<ui::Button>("bPaste").enabled());
+        EXPECT_FALSE(find<ui::Button>("bMove").enabled());
+    }
 }
 
 TEST_F(AirGroupRecordOpsTest, MoveOntoItsOwnRowAndOperationsWithoutALineChangeNoData) {
