@@ -104,6 +104,9 @@ public:
     // them.
     std::function<std::int64_t()> read;
     std::function<void(int)> store;
+    // The largest number the box takes: the spec's, unless the screen makes
+    // it depend on a mode (a box naming rows of one table or another).
+    std::function<int()> limit;
     // Runs for a committed typed number and for every choice; may be empty.
     std::function<void(int)> rule;
     // What a choice writes into the box; empty: the number in the spec's
@@ -236,32 +239,18 @@ private:
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
 
 // "%03d- %.20s" of a number and a name: the line of a record list and of a
-// reference list ("%04d- %.20s" with width 4). Written without printf, since
-// a fill writes tens of thousands of them.
-std::string rowLine(int number, std::string_view name, int width = 3);
+// reference list ("%04d- %.20s" with minDigits 4). Written without printf,
+// since a fill writes tens of thousands of them.
+std::string rowLine(int number, std::string_view name, int minDigits = 3);
 // The same for a row of a table and its stored name.
-std::string rowLine(const Table& table, int row, int width = 3);
+std::string rowLine(const Table& table, int row, int minDigits = 3);
 
 // A reference list: `none` as item 0, then line(row) for rows 1 to rows - 1.
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: rowLine of each row, its number at least `width` digits.
-std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table, int width = 3);
-
-// A rowList kept from one fill to the next and built again only when a name
-// of its table changed since: the lists of thousands of rows cost a fill
-// more than everything else it does.
-class CachedRowList {
-public:
-    const std::shared_ptr<ui::ItemList>& get(const std::string& none, const Table& table, int width = 3);
-
-private:
-    std::vector<std::uint8_t> names_;  // the name column the list was built from
-    std::string none_;
-    int digits_ = 0;
-    std::shared_ptr<ui::ItemList> list_;
-};
+// The common one: rowLine of each row.
+std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
 // What a reference to a table's rows is chosen from (an upgrade, an air
 // group's aircraft type): "000 - None", then rows 1 to rows - 1 as above.
 std::shared_ptr<ui::ItemList> referenceList(const Table& table);
@@ -269,6 +258,23 @@ std::shared_ptr<ui::ItemList> referenceList(const Table& table);
 // The first row whose find text equals `text`, else the first whose find
 // text contains it (both case-sensitive, rows from 0 up); -1 for none.
 int findRow(const Screen& screen, const std::string& text);
+
+// A reference list that every fill refreshes, built again only when the
+// table's names have changed since the last build: the 20,000 leaders or
+// 10,000 ships seldom change between two visits of a screen, and an
+// unchanged list stays in its drop-downs without a reset.
+class RowListCache {
+public:
+    // Rows are listed as rowLine with at least `digits` digits of row number.
+    RowListCache(std::string none, int digits) : none_(std::move(none)), digits_(digits) {}
+    const std::shared_ptr<ui::ItemList>& of(const Table& table);
+
+private:
+    std::string none_;
+    int digits_;
+    std::vector<std::uint8_t> names_;  // the name block the list was built from
+    std::shared_ptr<ui::ItemList> list_;
+};
 
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.

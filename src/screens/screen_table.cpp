@@ -6,6 +6,7 @@ std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeShipsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeAircraftScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeAirGroupsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeLocationsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makePilotsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeLeadersScreen(ScreenHost& host);
@@ -16,7 +17,7 @@ std::span<const ScreenEntry> screenTable() {
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
         {.number = ShipsScreen, .button = "bShips", .caption = "Ships", .make = makeShipsScreen},
         {.number = AircraftScreen, .button = "bAircraft", .caption = "Aircraft", .make = makeAircraftScreen},
-        // Air Groups goes after Aircraft.
+        {.number = AirGroupsScreen, .button = "bAirGroups", .caption = "Air Groups", .make = makeAirGroupsScreen},
         {.number = LocationsScreen, .button = "bLocations", .caption = "Locations", .make = makeLocationsScreen},
         {.number = PilotsScreen, .button = "bPilots", .caption = "Pilots", .make = makePilotsScreen},
         {.number = LeadersScreen, .button = "bLeaders", .caption = "Leaders", .make = makeLeadersScreen},

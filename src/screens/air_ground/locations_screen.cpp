@@ -309,9 +309,9 @@ public:
 protected:
     void fillReferenceLists() override {
         const Table& leaders = st().db.leader;
-        leader_.list().setItems(leaderItems_.get("000- None", leaders, 4));
+        leader_.list().setItems(leaderItems_.of(leaders));
         // One list for both while their lines agree.
-        const auto& places = placeItems_.get("000- None", table(), 4);
+        const auto& places = placeItems_.of(table());
         baseList_->setItems(places);
         hq_.list().setItems(places);
         WeaponsScreen::fillReferenceLists();
@@ -575,7 +575,7 @@ private:
     ui::ComboBox& type_;
     ReferencePair& leader_;
     ReferencePair& hq_;
-    CachedRowList leaderItems_, placeItems_;
+    RowListCache leaderItems_{"000- None", 4}, placeItems_{"000- None", 4};
     ui::ComboBox* suffix_ = nullptr;
     std::shared_ptr<ui::ItemList> suffixItems_;
     std::int64_t suffixType_ = -1;  // the type whose sizes suffixItems_ lists; -1: "000- None" alone
