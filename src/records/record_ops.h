@@ -32,8 +32,9 @@ struct ReferenceRule {
     std::int64_t minValue;    // values outside [minValue, maxValue] are no
     std::int64_t maxValue;    // reference of this kind
     // When set, only the rows it accepts hold a reference in this column
-    // (a column that means a row only for some records); the others are
-    // plain data and never change.
+    // (a column that means a row only for some records: a location's block
+    // count, a pilot's group while he has experience); the others are plain
+    // data and never change.
     bool (*rowHolds)(const Table& table, int row) = nullptr;
 };
 
@@ -80,6 +81,11 @@ bool isBlockHead(const Table& t, const RecordKind& rk, int p);
 // Number of rows Insert and Remove take at p: 1, or 1 + the block count of
 // a head row.
 int blockLength(const SharedState& st, const RecordKind& rk, int p);
+
+// Renumbers the references the rules describe after a reordering of the
+// whole table: a value naming row t (1 to rows - 1) names newRow[t] after
+// it, 0 for none. Used by the air-group sort.
+void renumberByMap(SharedState& st, std::span<const ReferenceRule> rules, int rows, std::span<const int> newRow);
 
 // Maps one reference value; exposed for tests and the bulk tools.
 std::int64_t mapInsert(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);
