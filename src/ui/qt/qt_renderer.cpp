@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,10 +14,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <unordered_map>
 #include <vector>
@@ -80,8 +86,24 @@ std::pair<int, char> keyOf(const QKeyEvent& e) {
     return {0, 0};
 }
 
-void applyFont(QWidget& w, const Font& f) {
+// Text boxes (number boxes above all) show their values in the condensed
+// face of the window's font, one pixel closer to the frame on each side than
+// Qt places them: a 41-pixel box then holds six characters ("-32768") whole.
+constexpr int EditTextMargin = -1;
+
+QFont baseFont(const QWidget& w) {
     QFont font = QApplication::font();
+    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::Condensed);
+    return font;
+}
+
+void styleEdit(QLineEdit& w) {
+    w.setFont(baseFont(w));
+    w.setTextMargins(EditTextMargin, 0, EditTextMargin, 0);
+}
+
+void applyFont(QWidget& w, const Font& f) {
+    QFont font = baseFont(w);
     if (f.pixelSize > 0) font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     font.setItalic(f.italic);
@@ -282,10 +304,41 @@ private:
     Form& form_;
 };
 
+// Some styles (Fusion among them) open a drop-down list as a menu as tall
+// as the screen, with scroll arrows and no scroll bar, ignoring the number
+// of lines the list asks for. The drop-down lists of the editor always open
+// as a list under their box, of at most their stated number of lines, with a
+// scroll bar: this style over the application's says so to every one.
+class ListPopupStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for each style the application has had, made when a list is built
+// under it; each goes with the application.
+QStyle* listPopupStyle() {
+    static QPointer<ListPopupStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseStyle()->name() != name) {
+        style = new ListPopupStyle(QStyleFactory::create(name));
+        style->setParent(QApplication::instance());
+    }
+    return style;
+}
+
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(QtRenderer::Impl& impl, ComboBox& combo, QWidget* parent)
-        : QComboBox(parent), impl_(impl), combo_(combo) {}
+        : QComboBox(parent), impl_(impl), combo_(combo) {
+        setStyle(listPopupStyle());
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     void showPopup() override {
         if (!impl_.syncing) impl_.user([this] { combo_.openList(); });
         QComboBox::showPopup();
@@ -384,6 +437,7 @@ void QtRenderer::Impl::buildMissing(Form& form) {
 QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
     if (auto* edit = dynamic_cast<Edit*>(&c)) {
         auto* w = new QLineEdit(parent);
+        styleEdit(*w);
         w->setContextMenuPolicy(Qt::NoContextMenu);  // its paste and undo would bypass the control
         w->setDragEnabled(false);
         w->setAcceptDrops(false);
@@ -428,6 +482,8 @@ QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
     if (auto* button = dynamic_cast<Button*>(&c)) {
         auto* w = new QPushButton(toQString(button->caption()), parent);
         w->setAutoDefault(false);
+        // Only the mark: Enter reaches the default button through the form.
+        w->setDefault(button->isDefault());
         QObject::connect(w, &QPushButton::clicked, w, [this, button] {
             if (!syncing) user([button] { button->click(); });
         });
@@ -550,7 +606,13 @@ void QtRenderer::Impl::syncFocus(Form& form) {
         window->raise();
         window->activateWindow();
     }
-    if (Control* c = form.activeControl(); c && c->isShowing()) widgets.at(c)->setFocus(Qt::OtherFocusReason);
+    if (Control* c = form.activeControl(); c && c->isShowing()) {
+        // The styles draw the focus frame only in a window whose focus was
+        // moved by the keyboard. Here every move is one the user must see,
+        // by Tab, Shift+Tab or the program, so the window is always marked.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        widgets.at(c)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtRenderer::Impl::windowActivated(Form& form, QWidget* window) {
@@ -628,6 +690,7 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
         l->setWordWrap(label->wordWrap());
     } else if (auto* button = dynamic_cast<Button*>(control)) {
         static_cast<QPushButton*>(w)->setText(toQString(button->caption()));
+        static_cast<QPushButton*>(w)->setDefault(button->isDefault());
     } else if (auto* radio = dynamic_cast<RadioButton*>(control)) {
         auto* r = static_cast<QRadioButton*>(w);
         r->setText(toQString(radio->caption()));
@@ -781,10 +844,35 @@ QtRenderer* QtRenderer::of(const Application& app) {
     return it == registry().end() ? nullptr : it->second;
 }
 
+bool QtRenderer::showsWhole(const Edit& edit, const std::string& text) {
+    struct Probe : QLineEdit {
+        using QLineEdit::initStyleOption;
+    };
+    Probe box;
+    styleEdit(box);
+    if (!(edit.font() == Font{})) applyFont(box, edit.font());
+    box.resize(edit.width(), edit.height());
+    QStyleOptionFrame option;
+    box.initStyleOption(&option);
+    // Inside its text margins QLineEdit keeps two more pixels free on each
+    // side, and it scrolls as soon as the text's width plus one pixel (room
+    // for the cursor) exceeds what is left.
+    constexpr int LineEditInnerMargin = 2;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    const int room = contents.width() - 2 * LineEditInnerMargin;
+    const int used = int(std::lround(QFontMetricsF(box.font()).horizontalAdvance(toQString(text)))) + 1;
+    return used <= room;
+}
+
 void QtRenderer::applyApplicationFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+}
+
+void QtRenderer::applyApplicationStyle() {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
 }
 
 void QtRenderer::adoptScreenSize(Application& app) {

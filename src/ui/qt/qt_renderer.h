@@ -6,6 +6,7 @@
 //
 // Start-up:
 //     QApplication qapp(argc, argv);
+//     vesk::ui::QtRenderer::applyApplicationStyle();
 //     vesk::ui::QtRenderer::applyApplicationFont();
 //     vesk::ui::Application app;
 //     vesk::ui::QtRenderer::adoptScreenSize(app);   // before forms centre
@@ -23,6 +24,7 @@ namespace vesk::ui {
 
 class Application;
 class Control;
+class Edit;
 class Form;
 
 class QtRenderer {
@@ -45,8 +47,17 @@ public:
     // The renderer of app, or nullptr.
     static QtRenderer* of(const Application& app);
 
+    // Whether `text` shows whole, without scrolling, in the text box the
+    // renderer makes for `edit`: at its size, in its font and margins (text
+    // boxes use the condensed face of the window's font). A QApplication
+    // must exist.
+    static bool showsWhole(const Edit& edit, const std::string& text);
+
     // Compact application font (DejaVu Sans, 11 px).
     static void applyApplicationFont();
+    // The Fusion style, whatever the platform's default: the windows are
+    // laid out in pixels for its frames and margins.
+    static void applyApplicationStyle();
     // Sets app's screen size from the primary screen.
     static void adoptScreenSize(Application& app);
 

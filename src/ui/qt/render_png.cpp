@@ -19,6 +19,7 @@ bool renderToPng(Form& form, const std::string& path) {
         static char name[] = "vesk";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        QtRenderer::applyApplicationStyle();
         QtRenderer::applyApplicationFont();
     }
     std::unique_ptr<QtRenderer> temporary;
