@@ -63,7 +63,9 @@ struct WriteOptions {
 };
 
 // Replaces `path` with `bytes`: writes `path`.tmp, flushes it and renames it
-// over `path`. `afterOpen` runs once the temporary file is open and before
+// over `path`. A `path` that is a symbolic link is followed to its final
+// target, which is replaced the same way (its .tmp file beside it), so the
+// link stays a link. `afterOpen` runs once the temporary file is open and before
 // anything is written (the save stamps go into the block then). An existing
 // `path` that this process may not write is refused, as writing it in place
 // would be. On failure the temporary file is removed and `path` is untouched.
