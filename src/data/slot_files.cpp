@@ -130,13 +130,25 @@ bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes
     return true;
 }
 
+std::FILE* openRegularFile(const std::string& path, const char* mode) {
+    // Checked before opening too: opening a pipe for reading would wait for
+    // a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    std::FILE* f = std::fopen(path.c_str(), mode);
+    if (f && (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 ReadResult readBlockFile(const std::string& path, std::span<std::uint8_t> dest) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openRegularFile(path, "rb");
     if (!f) return {ReadStatus::CannotOpen, 0};
     FileCloser closer{f};
     struct stat st {};
-    // A directory or device under the file's name is not a data file.
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return {ReadStatus::CannotOpen, 0};
+    if (::fstat(fileno(f), &st) != 0) return {ReadStatus::CannotOpen, 0};
     const auto size = std::uintmax_t(st.st_size);
     if (size != dest.size()) return {ReadStatus::WrongSize, size};
     if (std::fread(dest.data(), 1, dest.size(), f) != dest.size()) return {ReadStatus::ReadFailed, size};

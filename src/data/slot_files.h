@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
@@ -71,6 +72,11 @@ struct WriteOptions {
 // would be. On failure the temporary file is removed and `path` is untouched.
 bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes, const WriteOptions& options = {},
                     const std::function<void()>& afterOpen = {});
+
+// Opens `path` with `mode` (fopen's) only when it names a regular file: a
+// directory, pipe or device under a data or comment file's name is not one
+// and gives nullptr, as a missing file does.
+std::FILE* openRegularFile(const std::string& path, const char* mode);
 
 enum class ReadStatus { Ok, CannotOpen, WrongSize, ReadFailed };
 struct ReadResult {

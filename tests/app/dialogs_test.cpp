@@ -1,6 +1,7 @@
 // The load dialog, File > Save and the Save As dialog, driven through their
 // controls over generated slots and scratch directories.
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,11 @@ TEST_F(DialogsTest, SlotListsShowTheFirstLineOfEachCommentFile) {
     // the previous directory gave.
     writeFile(commentFilePath(sub.string(), 5), "");
     writeFile(commentFilePath(sub.string(), 2), "\n");
+    // What cannot be read as a comment file there lists "none", not the
+    // title of the directory before: a directory under slot 1's name, a
+    // pipe under slot 6's (which no one will ever write).
+    fs::create_directory(commentFilePath(sub.string(), 1));
+    ASSERT_EQ(::mkfifo(commentFilePath(sub.string(), 6).c_str(), 0600), 0);
 
     struct Line {
         int slot;
@@ -172,6 +178,7 @@ TEST_F(DialogsTest, SlotListsShowTheFirstLineOfEachCommentFile) {
         {3, "003 - " + longLine.substr(0, 34), "003 - none"},
         {4, "004 - none", "004 - none"},
         {5, "005 - Title before\n", "005 - Title before\n"},
+        {6, "006 - none", "006 - none"},
         {200, "200 - Last", "200 - none"},
     };
     for (SlotDialog* form : {static_cast<SlotDialog*>(&load()), static_cast<SlotDialog*>(&saveAs())}) {
