@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "screens/naval/screen.h"
-#include "screens/record_kinds.h"
+#include "screens/screen.h"
+#include "records/record_kinds.h"
 
 namespace vesk::bench {
 namespace {

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/about_form.h"
-#include "app/control_names.h"
 #include "app/title_picture.h"
-#include "screens/naval/screen.h"
-#include "screens/naval/weapon_slots.h"
+#include "screens/screen.h"
+#include "screens/screen_table.h"
+#include "screens/weapons_panel.h"
 
 namespace vesk {
 
@@ -23,37 +23,7 @@ constexpr int RecordLeft = 205, RecordTop = 30, RecordWidth = 576, RecordHeight 
 constexpr int WeaponsTop = 240, WeaponsHeight = 276;
 constexpr int BottomButtonsTop = 521;
 
-// The eight screens, in the order of their buttons along the top edge: the
-// button, and what the screen shows besides the list panel (its record
-// panel, and whether the weapons panel and its page button go with it).
-struct ScreenEntry {
-    int screen;
-    const char* button;
-    const char* caption;
-    const char* panel;
-    bool weapons;
-    bool twentySlots;
-};
-constexpr ScreenEntry Screens[] = {
-    {DevicesScreen, "bDevice", "Devices", "DevicesPanel", false, false},
-    {ClassesScreen, "bClasses", "Classes", "ClassesPanel", true, true},
-    {ShipsScreen, "bShips", "Ships", "ShipsPanel", true, true},
-    {AircraftScreen, "bAircraft", "Aircraft", "AircraftPanel", true, false},
-    {AirGroupsScreen, "bAirGroups", "Air Groups", "AirGroupsPanel", true, false},
-    {LocationsScreen, "bLocations", "Locations", "LocationsPanel", true, true},
-    {PilotsScreen, "bPilots", "Pilots", "PilotsPanel", false, false},
-    {LeadersScreen, "bLeaders", "Leaders", "LeadersPanel", false, false},
-};
-
-const ScreenEntry* entryOf(int screen) {
-    for (const ScreenEntry& e : Screens)
-        if (e.screen == screen) return &e;
-    return nullptr;
-}
-
 const char* const ListButtons[] = {"bCopy", "bPaste", "bMove", "bInsert", "bRemove", "bFindItem"};
-
-std::string groupPageCaption(int page) { return page == 1 ? "1-5" : "6-10"; }
 
 }  // namespace
 
@@ -70,15 +40,84 @@ TFMain::TFMain(ui::Application& app, Program& prog)
       bMove(find<ui::Button>("bMove")),
       bPage(find<ui::Button>("bPage")) {
     weapons_ = std::make_unique<WeaponSlots>(*this);
-    for (int n = 1; n <= 8; ++n) screens_[std::size_t(n)] = makeScreen(n, *this);
-    bindChangeTracking();
+    for (const ScreenEntry& e : screenTable()) screens_.push_back(e.make(*this));
     onCreate = [this](ui::Component* s) { CreateMain(s); };
     onCloseQuery = [this](ui::Component* s, bool& canClose) { CloseQuery(s, canClose); };
 }
 
 TFMain::~TFMain() = default;
 
-Screen* TFMain::screen(int n) const { return n >= 1 && n <= 8 ? screens_[std::size_t(n)].get() : nullptr; }
+Screen* TFMain::screen(int n) const {
+    for (const auto& s : screens_)
+        if (s->number() == n) return s.get();
+    return nullptr;
+}
+
+ui::Panel& TFMain::addRecordPanel(const std::string& name) {
+    auto& panel = add<ui::Panel>(nullptr, name, RecordLeft, RecordTop, RecordWidth, RecordHeight);
+    panel.setBevel(ui::Panel::Bevel::Raised);
+    panel.hide();
+    recordPanels_.push_back(&panel);
+    return panel;
+}
+
+void TFMain::bind(ui::Control& control, Binding how) {
+    auto changeMade = [this](ui::Component* s, char& k) { ChangeMade(s, k); };
+    auto droppedDown = [this](ui::Component* s) { DroppedDown(s); };
+    auto dataChange = [this](ui::Component* s) { DataChange(s); };
+    // Enter commits a field as leaving it does.
+    auto fieldKey = [this](ui::Component* s, char& k) {
+        ChangeMade(s, k);
+        if (k == 13) FieldCommitted(s);
+    };
+    auto commit = [this](ui::Component* s) { FieldCommitted(s); };
+    switch (how) {
+    case Binding::Name: {
+        auto& e = dynamic_cast<ui::Edit&>(control);
+        e.onKeyPress = changeMade;
+        e.onKeyUp = [this](ui::Component* s, int key) { NameChanged(s, key); };
+        return;
+    }
+    case Binding::Field: {
+        auto& e = dynamic_cast<ui::Edit&>(control);
+        e.onKeyPress = fieldKey;
+        e.onChange = dataChange;
+        e.onExit = commit;
+        return;
+    }
+    case Binding::KeyUpField: {
+        auto& e = dynamic_cast<ui::Edit&>(control);
+        e.onKeyPress = fieldKey;
+        e.onKeyUp = [this](ui::Component* s, int key) { DataChanged(s, key); };
+        e.onExit = commit;
+        return;
+    }
+    case Binding::List: {
+        auto& c = dynamic_cast<ui::ComboBox&>(control);
+        c.onDropDown = droppedDown;
+        c.onChange = [this](ui::Component* s) { SelectCharacterData(s); };
+        return;
+    }
+    case Binding::ModeRadio: {
+        auto& r = dynamic_cast<ui::RadioButton&>(control);
+        r.onEnter = droppedDown;
+        r.onClick = dataChange;
+        return;
+    }
+    case Binding::SlotEdit: {
+        auto& e = dynamic_cast<ui::Edit&>(control);
+        e.onKeyPress = changeMade;
+        e.onChange = [this](ui::Component* s) { DeviceChange(s); };
+        return;
+    }
+    case Binding::SlotList: {
+        auto& c = dynamic_cast<ui::ComboBox&>(control);
+        c.onDropDown = droppedDown;
+        c.onChange = [this](ui::Component* s) { SelectWeaponsData(s); };
+        return;
+    }
+    }
+}
 
 void TFMain::buildControls() {
     setCaption("Vesk Database Editor");
@@ -88,9 +127,9 @@ void TFMain::buildControls() {
 
     buildTitleScreen();
 
-    for (int i = 0; i < 8; ++i) {
-        const ScreenEntry& b = Screens[i];
-        auto& button = add<ui::Button>(nullptr, b.button, RecordLeft + i * 72, 4, 70, 22);
+    int i = 0;
+    for (const ScreenEntry& b : screenTable()) {
+        auto& button = add<ui::Button>(nullptr, b.button, RecordLeft + i++ * 72, 4, 70, 22);
         button.setCaption(b.caption);
         button.hide();
         button.onClick = [this](ui::Component* s) { ClickScreenButton(s); };
@@ -111,11 +150,6 @@ void TFMain::buildControls() {
     auto& records = add<ui::ListBox>(&list, "ListBox", 4, 50, 188, 432);
     records.onClick = [this](ui::Component* s) { ListBoxClick(s); };
 
-    for (const char* name : RecordPanels) {
-        auto& panel = add<ui::Panel>(nullptr, name, RecordLeft, RecordTop, RecordWidth, RecordHeight);
-        panel.setBevel(ui::Panel::Bevel::Raised);
-        panel.hide();
-    }
     auto& weapons = add<ui::Panel>(nullptr, "WeaponsPanel", RecordLeft, WeaponsTop, RecordWidth, WeaponsHeight);
     weapons.setBevel(ui::Panel::Bevel::Raised);
     weapons.hide();
@@ -202,51 +236,6 @@ void TFMain::buildMenus() {
     update.add("UpdateAllShipWeapons1", "Update All Ship Weapons");
 }
 
-void TFMain::bindChangeTracking() {
-    auto changeMade = [this](ui::Component* s, char& k) { ChangeMade(s, k); };
-    auto droppedDown = [this](ui::Component* s) { DroppedDown(s); };
-    auto dataChange = [this](ui::Component* s) { DataChange(s); };
-    auto edit = [this](std::string_view name) { return tryFind<ui::Edit>(std::string(name)); };
-
-    for (auto name : names::NameEdits)
-        if (ui::Edit* e = edit(name)) {
-            e->onKeyPress = changeMade;
-            e->onKeyUp = [this](ui::Component* s, int key) { NameChanged(s, key); };
-        }
-    for (auto name : names::FieldEdits)
-        if (ui::Edit* e = edit(name)) {
-            e->onKeyPress = changeMade;
-            e->onChange = dataChange;
-        }
-    for (auto name : names::KeyUpEdits)
-        if (ui::Edit* e = edit(name)) {
-            e->onKeyPress = changeMade;
-            e->onKeyUp = [this](ui::Component* s, int key) { DataChanged(s, key); };
-        }
-    for (auto family : names::SlotEditFamilies)
-        for (int k = 1; k <= names::SlotRows; ++k)
-            if (ui::Edit* e = edit(std::string(family) + std::to_string(k))) {
-                e->onKeyPress = changeMade;
-                e->onChange = [this](ui::Component* s) { DeviceChange(s); };
-            }
-    for (auto family : names::SlotListFamilies)
-        for (int k = 1; k <= names::SlotRows; ++k)
-            if (auto* c = tryFind<ui::ComboBox>(std::string(family) + std::to_string(k))) {
-                c->onDropDown = droppedDown;
-                c->onChange = [this](ui::Component* s) { SelectWeaponsData(s); };
-            }
-    for (auto name : names::FieldLists)
-        if (auto* c = tryFind<ui::ComboBox>(std::string(name))) {
-            c->onDropDown = droppedDown;
-            c->onChange = [this](ui::Component* s) { SelectCharacterData(s); };
-        }
-    for (auto name : names::LocationRadios)
-        if (auto* r = tryFind<ui::RadioButton>(std::string(name))) {
-            r->onEnter = droppedDown;
-            r->onClick = dataChange;
-        }
-}
-
 // ---- program start ----------------------------------------------------------
 
 void TFMain::CreateMain(ui::Component*) {
@@ -267,13 +256,7 @@ void TFMain::CreateMain(ui::Component*) {
     st.AirGroupsPage = 1;
     for (CopyState& c : st.Copy) c.full = 0;
     ManualEntry = false;
-    // The stationed air groups of the locations screen start as "None".
-    if (auto* g = tryFind<ui::Label>("l_G1")) g->setCaption("None");
-    if (auto* n = tryFind<ui::Label>("l_N1")) n->setCaption("None");
-    for (int i = 2; i <= 5; ++i) {
-        if (auto* g = tryFind<ui::Label>("l_G" + std::to_string(i))) g->setCaption("");
-        if (auto* n = tryFind<ui::Label>("l_N" + std::to_string(i))) n->setCaption("");
-    }
+    for (const auto& s : screens_) s->reset();
     // The eight tables were allocated with the shared state.
 }
 
@@ -303,33 +286,22 @@ void TFMain::hideTitleScreen() {
 }
 
 void TFMain::enablePageButtonOnTwentySlotScreens() {
-    if (const ScreenEntry* e = entryOf(st.CurrentScreen); e && e->twentySlots) bPage.setEnabled(true);
+    if (Screen* s = currentScreen(); s && s->twentySlots()) bPage.setEnabled(true);
 }
 
 void TFMain::afterLoad() {
-    for (const ScreenEntry& e : Screens)
-        if (screen(e.screen)) find<ui::Button>(e.button).show();
+    for (const ScreenEntry& e : screenTable()) find<ui::Button>(e.button).show();
     for (const char* name : ListButtons) find<ui::Button>(name).show();
-    // Refill the screen whose record panel is showing (the locations screen
-    // by any of its three pages); Devices otherwise.
-    auto showing = [this](int n) {
-        const ScreenEntry* e = entryOf(n);
-        if (find<ui::Panel>(e->panel).visible()) return true;
-        return n == LocationsScreen &&
-               (find<ui::Panel>("LocationPanel2").visible() || find<ui::Panel>("LocationPanel3").visible());
-    };
-    bool refilled = false;
-    for (int n : {ClassesScreen, ShipsScreen, AircraftScreen, AirGroupsScreen, PilotsScreen, LeadersScreen,
-                  LocationsScreen}) {
-        if (showing(n) && screen(n)) {
-            screen(n)->fill();
-            refilled = true;
-            break;
-        }
-    }
-    if (!refilled && screen(DevicesScreen)) {
-        screen(DevicesScreen)->fill();
-        find<ui::Panel>("DevicesPanel").show();
+    // Refill the screen whose record panel is showing; Devices otherwise,
+    // which the first load shows.
+    Screen* showing = nullptr;
+    for (const auto& s : screens_)
+        if (s->isShowing()) showing = s.get();
+    if (showing) {
+        showing->fill();
+    } else if (Screen* devices = screen(DevicesScreen)) {
+        devices->fill();
+        devices->showPanels();
     }
     ListPanel.show();
     ListBox.focus();
@@ -340,32 +312,18 @@ void TFMain::afterLoad() {
 // ---- screen switching ---------------------------------------------------------
 
 void TFMain::ClickScreenButton(ui::Component* sender) {
-    for (const char* name : RecordPanels) find<ui::Panel>(name).hide();
+    for (ui::Panel* panel : recordPanels_) panel->hide();
     WeaponsPanel.hide();
     bPage.setEnabled(false);
     bPage.setCaption("1-10");
     find<ui::Button>("bFormation").hide();
     find<ui::Button>("bFormationAll").hide();
 
-    for (const ScreenEntry& e : Screens) {
-        if (sender != &find<ui::Button>(e.button)) continue;
-        Screen* s = screen(e.screen);
-        if (!s) break;
-        s->fill();
-        find<ui::Panel>(e.panel).show();
-        if (e.weapons) WeaponsPanel.show();
-        if (e.twentySlots) {
-            bPage.setEnabled(true);
-            weapons_->writePageCaptions(st.WeaponsPage == 2 ? 10 : 0);
-        }
-        if (e.screen == LocationsScreen) {
-            if (auto* l = tryFind<ui::Button>("lPage")) {
-                l->setEnabled(true);
-                l->setCaption(groupPageCaption(st.AirGroupsPage));
-            }
-            find<ui::Button>("bFormation").show();
-            find<ui::Button>("bFormationAll").show();
-        }
+    const auto table = screenTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (sender != &find<ui::Button>(table[i].button)) continue;
+        screens_[i]->fill();
+        screens_[i]->showPanels();
         break;
     }
     ListPanel.show();
@@ -386,14 +344,14 @@ void TFMain::ListBoxTextChange(ui::Component*) {
     if (Screen* s = currentScreen()) s->listTextChanged();
 }
 
+Screen* TFMain::screenOfNameEdit(ui::Component* sender) const {
+    for (const auto& s : screens_)
+        if (sender == &s->nameEdit()) return s.get();
+    return nullptr;
+}
+
 void TFMain::NameChanged(ui::Component* sender, int) {
-    for (int n = 1; n <= 8; ++n) {
-        Screen* s = screen(n);
-        if (s && sender == findComponent(std::string(s->spec().nameEdit))) {
-            s->nameChanged();
-            return;
-        }
-    }
+    if (Screen* s = screenOfNameEdit(sender)) s->nameChanged();
 }
 
 void TFMain::DataChange(ui::Component* sender) {
@@ -403,13 +361,15 @@ void TFMain::DataChange(ui::Component* sender) {
 
 void TFMain::DataChanged(ui::Component* sender, int) {
     if (displaying()) return;
-    // l_tBase belongs to the locations screen, whatever screen is current.
-    if (sender == findComponent("l_tBase")) {
-        if (Screen* s = screen(LocationsScreen)) s->dataChange(sender);
-        return;
-    }
-    if (st.CurrentScreen == PilotsScreen || st.CurrentScreen == LeadersScreen) return;
-    if (Screen* s = currentScreen()) s->dataChange(sender);
+    // A field stored on key release belongs to its own screen, whatever
+    // screen is current.
+    for (const auto& s : screens_)
+        if (s->keyUpChange(sender)) return;
+}
+
+void TFMain::FieldCommitted(ui::Component* sender) {
+    if (displaying()) return;
+    if (Screen* s = currentScreen()) s->commit(sender);
 }
 
 void TFMain::DeviceChange(ui::Component* sender) {
@@ -445,36 +405,9 @@ void TFMain::ExitListboxText(ui::Component*, char& key) {
 }
 
 void TFMain::NextPage(ui::Component* sender) {
-    if (st.CurrentScreen == LocationsScreen) {
-        st.AirGroupsPage = st.AirGroupsPage == 1 ? 2 : 1;
-        if (auto* l = tryFind<ui::Button>("lPage")) {
-            l->setEnabled(true);
-            l->setCaption(groupPageCaption(st.AirGroupsPage));
-        }
-    }
     st.WeaponsPage = st.WeaponsPage == 1 ? 2 : 1;
     weapons_->writePageCaptions(st.WeaponsPage == 2 ? 10 : 0);
-    if (st.CurrentScreen == ClassesScreen || st.CurrentScreen == ShipsScreen || st.CurrentScreen == LocationsScreen)
-        if (Screen* s = currentScreen()) s->showRecord(sender);
-}
-
-void TFMain::OtherPage(ui::Component* sender) {
-    auto* one = tryFind<ui::Panel>("LocationsPanel");
-    auto* two = tryFind<ui::Panel>("LocationPanel2");
-    auto* three = tryFind<ui::Panel>("LocationPanel3");
-    if (sender == findComponent("bPage1")) {
-        one->hide();
-        two->show();
-        three->hide();
-    } else if (sender == findComponent("bPage2")) {
-        one->hide();
-        two->hide();
-        three->show();
-    } else if (sender == findComponent("bPage3")) {
-        two->hide();
-        three->hide();
-        one->show();
-    }
+    if (Screen* s = currentScreen()) s->pageTurned(sender);
 }
 
 }  // namespace vesk

@@ -7,9 +7,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "data/slot_files.h"
+#include "screens/screen_host.h"
 #include "ui/ui.h"
 
 namespace vesk {
@@ -28,7 +30,7 @@ private:
     ui::Form& owner_;
 };
 
-class TFMain : public ui::Form {
+class TFMain : public ui::Form, public ScreenHost {
 public:
     static constexpr int ClientWidth = 782;
     static constexpr int ClientHeight = 549;
@@ -73,7 +75,8 @@ public:
     void ExitManual(ui::Component* sender);
     void ExitListboxText(ui::Component* sender, char& key);
     void NextPage(ui::Component* sender);
-    void OtherPage(ui::Component* sender);
+    // A field edit committed: Enter pressed in it, or the focus leaving it.
+    void FieldCommitted(ui::Component* sender);
 
     // ---- used by the dialogs and the file layer ----
     // The main window's part of a successful load: screen and list-operation
@@ -91,21 +94,25 @@ public:
     // The screen of number n (1 to 8), or nullptr while it is not built.
     Screen* screen(int n) const;
     Screen* currentScreen() const { return screen(st.CurrentScreen); }
-    WeaponSlots& weapons() const { return *weapons_; }
+    // The built screens, in the order of their buttons.
+    const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
 
-    // Display operations write controls inside a DisplayGuard; the change
-    // events those writes raise store nothing.
-    bool displaying() const { return displaying_ > 0; }
-    class DisplayGuard {
-    public:
-        explicit DisplayGuard(TFMain& f) : f_(f) { ++f_.displaying_; }
-        ~DisplayGuard() { --f_.displaying_; }
-        DisplayGuard(const DisplayGuard&) = delete;
-        DisplayGuard& operator=(const DisplayGuard&) = delete;
-
-    private:
-        TFMain& f_;
-    };
+    // ScreenHost
+    ui::Form& form() override { return *this; }
+    SharedState& state() override { return st; }
+    ui::ListBox& recordList() override { return ListBox; }
+    ui::Edit& numberBox() override { return ListBoxText; }
+    ui::Label& screenLabel() override { return ScreenLabel; }
+    bool manualEntry() const override { return ManualEntry; }
+    ui::Button& pasteButton() override { return bPaste; }
+    ui::Button& moveButton() override { return bMove; }
+    ui::Button& pageButton() override { return bPage; }
+    WeaponSlots& weapons() override { return *weapons_; }
+    ui::Panel& addRecordPanel(const std::string& name) override;
+    void bind(ui::Control& control, Binding how) override;
+    void beginDisplay() override { ++displaying_; }
+    void endDisplay() override { --displaying_; }
+    bool displaying() const override { return displaying_ > 0; }
 
     // Shared controls, looked up once.
     ui::ListBox& ListBox;
@@ -117,22 +124,19 @@ public:
     ui::Button& bMove;
     ui::Button& bPage;
 
-    // The record panels, in the order ClickScreenButton hides them.
-    static constexpr std::array<const char*, 10> RecordPanels = {
-        "DevicesPanel", "ClassesPanel",  "ShipsPanel",     "AircraftPanel",  "AirGroupsPanel",
-        "PilotsPanel",  "LeadersPanel",  "LocationsPanel", "LocationPanel2", "LocationPanel3"};
     static constexpr std::array<const char*, 7> TitleScreen = {"Image1",   "Label98",  "Label102", "Label104",
                                                                "Label100", "Label101", "Label103"};
 
 private:
     void buildControls();
-    void selectUnitSize(ui::ComboBox& suffix);
     void buildMenus();
     void buildTitleScreen();
-    void bindChangeTracking();
+    // The screen that owns `sender` as its name edit, or nullptr.
+    Screen* screenOfNameEdit(ui::Component* sender) const;
 
     int displaying_ = 0;
-    std::array<std::unique_ptr<Screen>, 9> screens_;
+    std::vector<ui::Panel*> recordPanels_;
+    std::vector<std::unique_ptr<Screen>> screens_;
     std::unique_ptr<WeaponSlots> weapons_;
 };
 

@@ -56,12 +56,30 @@ void FindAlliedFormation(Database& db, int row) {
     findFormation(db.location, row, AlliedTemplateFirst, AlliedTemplateLast, AlliedTemplateMark);
 }
 
-void ResetAirGroupDefaults(Table& airGroup, const Table& aircraft) {
+bool copyAircraftSlots(Table& airGroup, int g, const Table& aircraft, int a) {
     using G = AirGroupTable;
     using A = AircraftTable;
     static_assert(G::WeaponDevice.bytesPerRow() == A::WeaponDevice.bytesPerRow());
     static_assert(G::WeaponCount.bytesPerRow() == A::WeaponCount.bytesPerRow());
     static_assert(G::WeaponFacing.bytesPerRow() == A::WeaponFacing.bytesPerRow());
+    // The type comes from a file and can name no aircraft row.
+    if (g < 0 || g >= airGroup.rows() || a < 0 || a >= aircraft.rows()) return false;
+    bool changed = false;
+    // The slot arrays have the same widths in both tables: a row's slots
+    // are one run of bytes in each.
+    for (auto [to, from] : {std::pair{&G::WeaponDevice, &A::WeaponDevice}, std::pair{&G::WeaponCount, &A::WeaponCount},
+                            std::pair{&G::WeaponFacing, &A::WeaponFacing}}) {
+        std::uint8_t* dst = airGroup.at(*to, g);
+        const std::uint8_t* src = aircraft.at(*from, a);
+        if (std::memcmp(dst, src, to->bytesPerRow()) == 0) continue;
+        std::memcpy(dst, src, to->bytesPerRow());
+        changed = true;
+    }
+    return changed;
+}
+
+void ResetAirGroupDefaults(Table& airGroup, const Table& aircraft) {
+    using G = AirGroupTable;
     for (int g = 0; g < airGroup.rows(); ++g) {
         airGroup.set(G::Target, g, 0);
         airGroup.set(G::Mission, g, 7);  // recon
@@ -70,14 +88,7 @@ void ResetAirGroupDefaults(Table& airGroup, const Table& aircraft) {
         airGroup.set(G::NightDay, g, 0);  // day operations
         airGroup.set(G::Search, g, 50);
         airGroup.set(G::Max, g, 0);
-        // The type byte comes from a file and can exceed the aircraft rows.
-        const int a = int(airGroup.get(G::AircraftType, g));
-        if (a >= aircraft.rows()) continue;
-        // The slot arrays have the same widths in both tables: a row's slots
-        // are one run of bytes in each.
-        for (auto [to, from] : {std::pair{&G::WeaponDevice, &A::WeaponDevice}, std::pair{&G::WeaponCount, &A::WeaponCount},
-                                std::pair{&G::WeaponFacing, &A::WeaponFacing}})
-            std::memcpy(airGroup.at(*to, g), aircraft.at(*from, a), to->bytesPerRow());
+        copyAircraftSlots(airGroup, g, aircraft, int(airGroup.get(G::AircraftType, g)));
     }
 }
 

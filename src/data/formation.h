@@ -25,6 +25,10 @@ int formationScore(const Table& location, int l, int t);
 void FindJapaneseFormation(Database& db, int row);
 void FindAlliedFormation(Database& db, int row);
 
+// Air group g gets the device, count and facing slots of aircraft row a.
+// Returns whether a byte changed; a row outside either table changes nothing.
+bool copyAircraftSlots(Table& airGroup, int g, const Table& aircraft, int a);
+
 // Every air group gets target 0, recon mission, altitude 6000, no secondary
 // mission, day operations, search 50, max 0, and the weapon slots of its
 // aircraft type. A group whose aircraft type names no aircraft row keeps its

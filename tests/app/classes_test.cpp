@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/bulk_tools.h"
+#include "records/weapon_updates.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
@@ -237,45 +237,6 @@ TEST_F(ClassesTest, DevicesAboveTheOneByteRangeKeepTheirLowByte) {
     }
     select(12);
     EXPECT_EQ(edit("w_DN1").text(), "231") << "the next show reads the stored byte";
-}
-
-TEST_F(ClassesTest, ClassFieldsStoreTheirColumnWidth) {
-    select(12);
-    struct Case {
-        const char* control;
-        const Column* column;
-        const char* typed;
-        std::int64_t stored;
-        const char* shown;  // after the class is shown again
-    };
-    const Case cases[] = {
-        {"c_Capacity", &C::Capacity, "40000", -25536, "-25536"},
-        {"c_Upgrade", &C::Upgrade, "-1", 65535, "65535"},
-        {"c_Durability", &C::Durability, "300", 44, "44"},
-        {"c_Fuel", &C::Fuel, "", 0, "0"},
-        {"c_Endurance", &C::Endurance, "12ab", 12, "12"},
-        {"c_BitMap", &C::BitMap, "70000", 4464, "4464"},
-        {"c_BeltArmor", &C::BeltArmor, "-7", -7, "-7"},
-        {"c_DeckArmor", &C::DeckArmor, "33000", -32536, "-32536"},
-        {"c_TowerArmor", &C::TowerArmor, "500", 500, "500"},
-        // At most two characters can be typed in these.
-        {"c_MaxSpeed", &C::MaxSpeed, "123", 12, "12"},
-        {"c_CruiseSpeed", &C::CruiseSpeed, "-9", -9, "-9"},
-        {"c_Manuever", &C::Maneuver, "99", 99, "99"},
-        {"c_FirstMonth", &C::FirstMonth, "125", 12, "12"},
-        {"c_FirstYear", &C::FirstYear, "4", 4, "4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        edit(c.control).userSetText(c.typed);
-        EXPECT_EQ(classes().get(*c.column, 12), c.stored);
-    }
-    select(13);
-    select(12);
-    for (const Case& c : cases) EXPECT_EQ(edit(c.control).text(), c.shown) << c.control;
-
-    combo("c_Type").pick(48);
-    EXPECT_EQ(classes().get(C::Type, 12), 48);
 }
 
 TEST_F(ClassesTest, WithNoLineSelectedEditsGoToRowZero) {

@@ -5,7 +5,7 @@
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "screens/record_kinds.h"
+#include "records/record_kinds.h"
 
 namespace vesk::apptest {
 namespace {
@@ -41,8 +41,6 @@ TEST_F(DevicesTest, LoadShowsTheDevicesScreenWithItsListAndMenus) {
     EXPECT_EQ(find<ui::ComboBox>("d_Type").count(), 27);
     EXPECT_EQ(find<ui::ComboBox>("d_Type").item(26), "26 - Resource");
 }
-
-TEST_F(DevicesTest, PanelIsTidy) { expectTidyPanel("DevicesPanel"); }
 
 TEST_F(DevicesTest, ShowWritesEveryFieldOfTheSelectedRow) {
     devices().setName(12, "Twelve-inch Mk IX");

@@ -32,7 +32,7 @@ TEST_F(MainFormTest, StartsOnTheTitleScreenWithFiveFormsAndTheSharedStateReset) 
     EXPECT_EQ(find<ui::Label>("Label98").caption(), "Calvora");
     EXPECT_EQ(find<ui::Label>("Label103").caption(), "Data Editor");
     for (const char* title : TFMain::TitleScreen) EXPECT_TRUE(find<ui::Control>(title).visible()) << title;
-    for (const char* hidden : {"bDevice", "bShips", "ListPanel", "DevicesPanel", "WeaponsPanel", "bCopy", "bFindItem"})
+    for (const char* hidden : {"bDevice", "bClasses", "ListPanel", "DevicesPanel", "WeaponsPanel", "bCopy", "bFindItem"})
         EXPECT_FALSE(find<ui::Control>(hidden).visible()) << hidden;
     EXPECT_TRUE(find<ui::MenuItem>("mLoad").isAvailable());
     EXPECT_FALSE(find<ui::MenuItem>("mSave").enabled());

@@ -5,7 +5,7 @@
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "screens/naval/weapon_slots.h"
+#include "screens/weapons_panel.h"
 
 namespace vesk::apptest {
 namespace {

@@ -3,12 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "app/bulk_tools.h"
-#include "app/main_form.h"
+#include "records/weapon_updates.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "screens/naval/weapon_slots.h"
-#include "screens/record_kinds.h"
+#include "screens/weapons_panel.h"
+#include "records/record_kinds.h"
 
 namespace vesk {
 
@@ -35,53 +34,52 @@ constexpr int ArmorLabel = 90, BitMapLabel = 50;
 
 ScreenSpec classesSpec() {
     return ScreenSpec{
-        ClassesScreen,
-        "Ship Classes",
-        Kind::ShipClass,
-        &SharedState::ShipClassSelection,
-        "ClassesPanel",
-        "Class name:",
-        "tClassName",
-        Col1,
-        5,
-        140,
-        {
-            {"Type:", "c_Type", &C::Type, F::Type::List, Col1, 30, 140},
-            {"Capacity:", "c_Capacity", &C::Capacity, F::Type::Number, Col2, Row(2)},
-            {"Max Spd:", "c_MaxSpeed", &C::MaxSpeed, F::Type::Number, Col1, Row(0), 41, 2},
-            {"Cruise Spd:", "c_CruiseSpeed", &C::CruiseSpeed, F::Type::Number, Col1, Row(1), 41, 2},
-            {"Endurance:", "c_Endurance", &C::Endurance, F::Type::Number, Col2, Row(0)},
-            {"Manuever:", "c_Manuever", &C::Maneuver, F::Type::Number, Col1, Row(2), 41, 2},
-            {"Belt Armor:", "c_BeltArmor", &C::BeltArmor, F::Type::Number, Col3, Row(1), 41, 0, "%lld", ArmorLabel},
-            {"Deck Armor:", "c_DeckArmor", &C::DeckArmor, F::Type::Number, Col3, Row(0), 41, 0, "%lld", ArmorLabel},
-            {"Tower Armor:", "c_TowerArmor", &C::TowerArmor, F::Type::Number, Col3, Row(2), 41, 0, "%lld",
-             ArmorLabel},
-            {"Fuel:", "c_Fuel", &C::Fuel, F::Type::Number, Col2, Row(1)},
-            {"Upgrade:", "c_Upgrade", &C::Upgrade, F::Type::Number, Col2, Row(3)},
-            {"Bit Map:", "c_BitMap", &C::BitMap, F::Type::Number, 280, 30, 41, 0, "%lld", BitMapLabel},
-            {"Durability:", "c_Durability", &C::Durability, F::Type::Number, Col1, Row(3)},
-            {"First Month:", "c_FirstMonth", &C::FirstMonth, F::Type::Number, Col4, 5, 41, 2},
-            {"First Year:", "c_FirstYear", &C::FirstYear, F::Type::Number, Col4, 30, 41, 2},
+        .number = ClassesScreen,
+        .caption = "Ship Classes",
+        .kind = Kind::ShipClass,
+        .selection = &SharedState::ShipClassSelection,
+        .panel = "ClassesPanel",
+        .nameLabel = "Class name:",
+        .nameEdit = "tClassName",
+        .nameLeft = Col1,
+        .nameTop = 5,
+        .nameWidth = 140,
+        .fields = {
+            {.label = "Type:", .control = "c_Type", .column = &C::Type, .type = F::Type::List, .left = Col1, .top = 30, .width = 140},
+            {.label = "Capacity:", .control = "c_Capacity", .column = &C::Capacity, .type = F::Type::Number, .left = Col2, .top = Row(2)},
+            {.label = "Max Spd:", .control = "c_MaxSpeed", .column = &C::MaxSpeed, .type = F::Type::Number, .left = Col1, .top = Row(0), .maxLength = 2},
+            {.label = "Cruise Spd:", .control = "c_CruiseSpeed", .column = &C::CruiseSpeed, .type = F::Type::Number, .left = Col1, .top = Row(1), .maxLength = 2},
+            {.label = "Endurance:", .control = "c_Endurance", .column = &C::Endurance, .type = F::Type::Number, .left = Col2, .top = Row(0)},
+            {.label = "Manuever:", .control = "c_Manuever", .column = &C::Maneuver, .type = F::Type::Number, .left = Col1, .top = Row(2), .maxLength = 2},
+            {.label = "Belt Armor:", .control = "c_BeltArmor", .column = &C::BeltArmor, .type = F::Type::Number, .left = Col3, .top = Row(1), .labelWidth = ArmorLabel},
+            {.label = "Deck Armor:", .control = "c_DeckArmor", .column = &C::DeckArmor, .type = F::Type::Number, .left = Col3, .top = Row(0), .labelWidth = ArmorLabel},
+            {.label = "Tower Armor:", .control = "c_TowerArmor", .column = &C::TowerArmor, .type = F::Type::Number, .left = Col3, .top = Row(2), .labelWidth = ArmorLabel},
+            {.label = "Fuel:", .control = "c_Fuel", .column = &C::Fuel, .type = F::Type::Number, .left = Col2, .top = Row(1)},
+            {.label = "Upgrade:", .control = "c_Upgrade", .column = &C::Upgrade, .type = F::Type::Number, .left = Col2, .top = Row(3)},
+            {.label = "Bit Map:", .control = "c_BitMap", .column = &C::BitMap, .type = F::Type::Number, .left = 280, .top = 30, .labelWidth = BitMapLabel},
+            {.label = "Durability:", .control = "c_Durability", .column = &C::Durability, .type = F::Type::Number, .left = Col1, .top = Row(3)},
+            {.label = "First Month:", .control = "c_FirstMonth", .column = &C::FirstMonth, .type = F::Type::Number, .left = Col4, .top = 5, .maxLength = 2},
+            {.label = "First Year:", .control = "c_FirstYear", .column = &C::FirstYear, .type = F::Type::Number, .left = Col4, .top = 30, .maxLength = 2},
         },
-        &shipClassRecords(),
+        .records = &shipClassRecords(),
     };
 }
 
 const WeaponsConfig& classWeapons() {
     static const WeaponsConfig config{
-        Kind::ShipClass,
-        &C::WeaponDevice,
-        &C::WeaponCount,
-        nullptr,  // classes have no Dis value
-        &C::WeaponTurrets,
-        &C::WeaponAmmo,
-        &C::WeaponArmor,
-        &C::WeaponFacing,
-        FacingItems::Ship,
-        DeviceItems::Devices,
-        true,
+        .kind = Kind::ShipClass,
+        .device = &C::WeaponDevice,
+        .count = &C::WeaponCount,
+        // Classes have no Dis value.
+        .turrets = &C::WeaponTurrets,
+        .ammo = &C::WeaponAmmo,
+        .armor = &C::WeaponArmor,
+        .facing = &C::WeaponFacing,
+        .facings = FacingItems::Ship,
+        .devices = DeviceItems::Devices,
+        .twentySlots = true,
         // Only the fill and the page button write the page captions.
-        false,
+        .captionsOnShow = false,
     };
     return config;
 }
@@ -98,9 +96,9 @@ const std::shared_ptr<ui::ItemList>& shipTypeItems() {
 
 class ClassesScreenImpl : public WeaponsScreen {
 public:
-    explicit ClassesScreenImpl(TFMain& form)
-        : WeaponsScreen(form, classesSpec(), classWeapons()), type_(form.find<ui::ComboBox>("c_Type")) {
-        auto& update = form.add<ui::Button>(&form.find<ui::Panel>("ClassesPanel"), "Button2", 400, 175, 171, 21);
+    explicit ClassesScreenImpl(ScreenHost& host)
+        : WeaponsScreen(host, classesSpec(), classWeapons()), type_(host.form().find<ui::ComboBox>("c_Type")) {
+        auto& update = host.form().add<ui::Button>(&host.form().find<ui::Panel>("ClassesPanel"), "Button2", 400, 175, 171, 21);
         update.setCaption("Update Weapons for All Ships");
         update.onClick = [this](ui::Component* sender) { UpdateShipWpns(sender); };
     }
@@ -122,6 +120,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> makeClassesScreen(TFMain& form) { return std::make_unique<ClassesScreenImpl>(form); }
+std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host) { return std::make_unique<ClassesScreenImpl>(host); }
 
 }  // namespace vesk

@@ -1,10 +1,9 @@
 // The devices screen: the weapons and equipment that every weapon slot of
 // the other tables refers to.
-#include "app/main_form.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "screens/naval/screen.h"
-#include "screens/record_kinds.h"
+#include "screens/screen.h"
+#include "records/record_kinds.h"
 
 namespace vesk {
 
@@ -22,35 +21,35 @@ constexpr int Row(int i) { return 5 + 25 * i; }
 
 ScreenSpec devicesSpec() {
     return ScreenSpec{
-        DevicesScreen,
-        "Devices",
-        Kind::Device,
-        &SharedState::DeviceSelection,
-        "DevicesPanel",
-        "Device name:",
-        "tDeviceName",
+        .number = DevicesScreen,
+        .caption = "Devices",
+        .kind = Kind::Device,
+        .selection = &SharedState::DeviceSelection,
+        .panel = "DevicesPanel",
+        .nameLabel = "Device name:",
+        .nameEdit = "tDeviceName",
         // A little right of the first column, so that "Device name:" fits.
-        Col1 + 10,
-        Row(0),
-        130,
-        {
-            {"Upgrade:", "d_Upgrade", &D::Upgrade, F::Type::List, Col3, Row(2), 150},
-            {"Type:", "d_Type", &D::Type, F::Type::List, Col1, Row(1), 140},
-            {"Load Cost:", "d_LoadCost", &D::LoadCost, F::Type::Number, Col2, Row(5)},
-            {"Penetration:", "d_Pen", &D::Penetration, F::Type::Number, Col2, Row(1)},
-            {"Effect:", "d_Effect", &D::Effect, F::Type::Number, Col1, Row(4)},
-            {"Accuracy:", "d_Accuracy", &D::Accuracy, F::Type::Number, Col1, Row(3)},
-            {"Range:", "d_Range", &D::Range, F::Type::Number, Col1, Row(2)},
-            {"Build Rate:", "d_BuildRate", &D::BuildRate, F::Type::Number, Col3, Row(3)},
-            {"Pool:", "d_Pool", &D::Pool, F::Type::Number, Col3, Row(4)},
-            {"Dud Rate:", "d_Dud", &D::DudRate, F::Type::Number, Col2, Row(2), 41, 2},
-            {"Ceiling:", "d_Ceiling", &D::Ceiling, F::Type::Number, Col1, Row(5)},
-            {"Armor:", "d_Armor", &D::Armor, F::Type::Number, Col1, Row(6)},
-            {"Anti-Armor:", "d_AntiArmor", &D::AntiArmor, F::Type::Number, Col2, Row(3)},
-            {"Anti-Soft:", "d_AntiSoft", &D::AntiSoft, F::Type::Number, Col2, Row(4)},
-            {"Available:", "d_Available", &D::Available, F::Type::Number, Col3, Row(1)},
+        .nameLeft = Col1 + 10,
+        .nameTop = Row(0),
+        .nameWidth = 130,
+        .fields = {
+            {.label = "Upgrade:", .control = "d_Upgrade", .column = &D::Upgrade, .type = F::Type::List, .left = Col3, .top = Row(2), .width = 150},
+            {.label = "Type:", .control = "d_Type", .column = &D::Type, .type = F::Type::List, .left = Col1, .top = Row(1), .width = 140},
+            {.label = "Load Cost:", .control = "d_LoadCost", .column = &D::LoadCost, .type = F::Type::Number, .left = Col2, .top = Row(5)},
+            {.label = "Penetration:", .control = "d_Pen", .column = &D::Penetration, .type = F::Type::Number, .left = Col2, .top = Row(1)},
+            {.label = "Effect:", .control = "d_Effect", .column = &D::Effect, .type = F::Type::Number, .left = Col1, .top = Row(4)},
+            {.label = "Accuracy:", .control = "d_Accuracy", .column = &D::Accuracy, .type = F::Type::Number, .left = Col1, .top = Row(3)},
+            {.label = "Range:", .control = "d_Range", .column = &D::Range, .type = F::Type::Number, .left = Col1, .top = Row(2)},
+            {.label = "Build Rate:", .control = "d_BuildRate", .column = &D::BuildRate, .type = F::Type::Number, .left = Col3, .top = Row(3)},
+            {.label = "Pool:", .control = "d_Pool", .column = &D::Pool, .type = F::Type::Number, .left = Col3, .top = Row(4)},
+            {.label = "Dud Rate:", .control = "d_Dud", .column = &D::DudRate, .type = F::Type::Number, .left = Col2, .top = Row(2), .maxLength = 2},
+            {.label = "Ceiling:", .control = "d_Ceiling", .column = &D::Ceiling, .type = F::Type::Number, .left = Col1, .top = Row(5)},
+            {.label = "Armor:", .control = "d_Armor", .column = &D::Armor, .type = F::Type::Number, .left = Col1, .top = Row(6)},
+            {.label = "Anti-Armor:", .control = "d_AntiArmor", .column = &D::AntiArmor, .type = F::Type::Number, .left = Col2, .top = Row(3)},
+            {.label = "Anti-Soft:", .control = "d_AntiSoft", .column = &D::AntiSoft, .type = F::Type::Number, .left = Col2, .top = Row(4)},
+            {.label = "Available:", .control = "d_Available", .column = &D::Available, .type = F::Type::Number, .left = Col3, .top = Row(1)},
         },
-        &deviceRecords(),
+        .records = &deviceRecords(),
     };
 }
 
@@ -68,16 +67,16 @@ const std::vector<std::string>& deviceTypeItems() {
 
 class DevicesScreenImpl : public Screen {
 public:
-    explicit DevicesScreenImpl(TFMain& form)
-        : Screen(form, devicesSpec()),
-          type_(form.find<ui::ComboBox>("d_Type")),
-          upgrade_(form.find<ui::ComboBox>("d_Upgrade")) {
+    explicit DevicesScreenImpl(ScreenHost& host)
+        : Screen(host, devicesSpec()),
+          type_(host.form().find<ui::ComboBox>("d_Type")),
+          upgrade_(host.form().find<ui::ComboBox>("d_Upgrade")) {
         for (const std::string& item : deviceTypeItems()) type_.add(item);
     }
 
     void fill() override {
-        form().find<ui::MenuItem>("mSort").setEnabled(true);
-        form().find<ui::MenuItem>("Update1").setEnabled(true);
+        host().form().find<ui::MenuItem>("mSort").setEnabled(true);
+        host().form().find<ui::MenuItem>("Update1").setEnabled(true);
         Screen::fill();
     }
 
@@ -94,12 +93,8 @@ protected:
 
 private:
     void rebuildUpgradeList() {
-        std::vector<std::string> items;
-        items.reserve(std::size_t(rows()));
-        items.push_back("000 - None");
-        for (int row = 1; row < rows(); ++row) items.push_back(listLine(row));
         upgrade_.clear();
-        upgrade_.setItems(std::make_shared<ui::ItemList>(std::move(items)));
+        upgrade_.setItems(rowList("000 - None", table()));
     }
 
     ui::ComboBox& type_;
@@ -108,6 +103,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Screen> makeDevicesScreen(TFMain& form) { return std::make_unique<DevicesScreenImpl>(form); }
+std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host) { return std::make_unique<DevicesScreenImpl>(host); }
 
 }  // namespace vesk

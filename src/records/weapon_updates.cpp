@@ -1,4 +1,4 @@
-#include "app/bulk_tools.h"
+#include "records/weapon_updates.h"
 
 #include <cstring>
 

@@ -15,12 +15,11 @@
 
 #include "data/database.h"
 #include "data/state.h"
-#include "screens/naval/screen.h"
+#include "screens/screen.h"
+#include "screens/screen_host.h"
 #include "ui/ui.h"
 
 namespace vesk {
-
-class TFMain;
 
 // Facing names by stored value.
 inline constexpr std::array<std::string_view, 10> FacingNames = {"F", "C", "R", "RS", "LS", "A",
@@ -64,7 +63,7 @@ class WeaponSlots {
 public:
     static constexpr int Rows = 10;
 
-    explicit WeaponSlots(TFMain& form);
+    explicit WeaponSlots(ScreenHost& host);
     ~WeaponSlots();
     WeaponSlots(const WeaponSlots&) = delete;
     WeaponSlots& operator=(const WeaponSlots&) = delete;
@@ -115,7 +114,7 @@ private:
     const std::shared_ptr<ui::ItemList>& facingList(FacingItems f) const;
     void rebuildDeviceList(DeviceItems d);
 
-    TFMain& form_;
+    ScreenHost& host_;
     std::array<Row, Rows> rows_{};
     std::shared_ptr<ui::ItemList> deviceItems_;
     std::shared_ptr<ui::ItemList> shipFacings_, aircraftFacings_, noneFacing_;
@@ -126,9 +125,15 @@ private:
 // own calls these overrides from its own.
 class WeaponsScreen : public Screen {
 public:
-    WeaponsScreen(TFMain& form, ScreenSpec spec, const WeaponsConfig& weapons);
+    WeaponsScreen(ScreenHost& host, ScreenSpec spec, const WeaponsConfig& weapons);
 
     const WeaponsConfig& weaponsConfig() const { return weapons_; }
+    bool twentySlots() const override { return weapons_.twentySlots; }
+    // The record panel, the weapons panel, and for twenty slots the page
+    // button with the page's captions.
+    void showPanels() override;
+    // Twenty-slot screens show the record again on the new page.
+    void pageTurned(ui::Component* sender) override;
 
     void deviceChange(ui::Component* sender) override;
     void selectWeaponsData(ui::Component* sender) override;

@@ -1,4 +1,4 @@
-#include "screens/naval/record_ops.h"
+#include "records/record_ops.h"
 
 #include "data/numtext.h"
 

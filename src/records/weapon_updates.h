@@ -1,4 +1,4 @@
-// Table logic of the bulk tools that copy a type's weapon loadout into the
+// The weapon updates that copy a type's weapon loadout into the
 // units of that type. The handlers (a panel button, an Update menu command)
 // add their question, refresh and change flag around these.
 #pragma once

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "data/layouts.h"
-#include "screens/record_kinds.h"
+#include "records/record_kinds.h"
 
 namespace vesk {
 namespace {

@@ -1,8 +1,7 @@
-#include "screens/naval/weapon_slots.h"
+#include "screens/weapons_panel.h"
 
 #include <climits>
 
-#include "app/main_form.h"
 #include "data/numtext.h"
 
 namespace vesk {
@@ -40,8 +39,8 @@ std::shared_ptr<ui::ItemList> namedItems(const std::string_view* names, std::siz
 
 }  // namespace
 
-WeaponSlots::WeaponSlots(TFMain& form)
-    : form_(form),
+WeaponSlots::WeaponSlots(ScreenHost& host)
+    : host_(host),
       deviceItems_(std::make_shared<ui::ItemList>()),
       shipFacings_(namedItems(FacingNames.data(), FacingNames.size())),
       aircraftFacings_(namedItems(AircraftFacingNames.data(), AircraftFacingNames.size())),
@@ -52,8 +51,8 @@ WeaponSlots::WeaponSlots(TFMain& form)
 WeaponSlots::~WeaponSlots() = default;
 
 void WeaponSlots::build() {
-    TFMain& f = form_;
-    ui::Panel& panel = f.WeaponsPanel;
+    ui::Form& f = host_.form();
+    ui::Panel& panel = f.find<ui::Panel>("WeaponsPanel");
     for (const Heading& h : Headings) {
         auto& l = f.add<ui::Label>(&panel, "", h.left, HeadingTop, h.width, 16);
         l.setCaption(h.text);
@@ -80,12 +79,15 @@ void WeaponSlots::build() {
         r.facing->setDropDownCount(12);
         r.ammo = &f.add<ui::Edit>(&panel, "w_Ammo" + n, AmmoLeft, top, 41, ControlHeight);
         r.armor = &f.add<ui::Edit>(&panel, "w_Armor" + n, ArmorLeft, top, 41, ControlHeight);
+        for (ui::Edit* e : {r.number, r.count, r.dis, r.turrets, r.ammo, r.armor})
+            host_.bind(*e, ScreenHost::Binding::SlotEdit);
+        for (ui::ComboBox* c : {r.device, r.facing}) host_.bind(*c, ScreenHost::Binding::SlotList);
     }
 }
 
-Table& WeaponSlots::table(const WeaponsConfig& c) const { return form_.st.db.table(c.kind); }
+Table& WeaponSlots::table(const WeaponsConfig& c) const { return host_.state().db.table(c.kind); }
 
-int WeaponSlots::base(const WeaponsConfig& c) const { return c.twentySlots && form_.st.WeaponsPage == 2 ? 10 : 0; }
+int WeaponSlots::base(const WeaponsConfig& c) const { return c.twentySlots && host_.state().WeaponsPage == 2 ? 10 : 0; }
 
 const std::shared_ptr<ui::ItemList>& WeaponSlots::facingList(FacingItems f) const {
     switch (f) {
@@ -97,8 +99,8 @@ const std::shared_ptr<ui::ItemList>& WeaponSlots::facingList(FacingItems f) cons
 }
 
 void WeaponSlots::rebuildDeviceList(DeviceItems d) {
-    const Table& devices = form_.st.db.device;
-    const Table& aircraft = form_.st.db.aircraft;
+    const Table& devices = host_.state().db.device;
+    const Table& aircraft = host_.state().db.aircraft;
     const int count = d == DeviceItems::DevicesAndAircraft ? AircraftSlotBase + aircraft.rows() : devices.rows();
     std::vector<std::string> items;
     items.reserve(std::size_t(count));
@@ -121,7 +123,7 @@ void WeaponSlots::setFamily(ui::Edit* Row::*box, const Column* column, const cha
 }
 
 void WeaponSlots::prepare(const WeaponsConfig& c) {
-    TFMain::DisplayGuard guard(form_);
+    DisplayGuard guard(host_);
     rebuildDeviceList(c.devices);
     for (Row& r : rows_) {
         r.facing->setItems(facingList(c.facings));
@@ -140,14 +142,14 @@ void WeaponSlots::prepare(const WeaponsConfig& c) {
 void WeaponSlots::writePageCaptions(const WeaponsConfig& c) { writePageCaptions(base(c)); }
 
 void WeaponSlots::writePageCaptions(int base) {
-    form_.bPage.setCaption(base == 10 ? "11-20" : "1-10");
+    host_.pageButton().setCaption(base == 10 ? "11-20" : "1-10");
     for (int k = 0; k < Rows; ++k) rows_[std::size_t(k)].label->setCaption("Wpn " + std::to_string(base + k + 1));
 }
 
 void WeaponSlots::show(const WeaponsConfig& c, int row) {
     const Table& t = table(c);
     if (row < 0 || row >= t.rows()) return;
-    TFMain::DisplayGuard guard(form_);
+    DisplayGuard guard(host_);
     const int b = base(c);
     auto two = [](std::int64_t v) { return format("%02lld", static_cast<long long>(v)); };
     for (int k = 0; k < Rows; ++k) {
@@ -184,7 +186,7 @@ void WeaponSlots::deviceChange(const WeaponsConfig& c, int row, ui::Component* s
             if (sender != r.*f.box) continue;
             if (!f.column || row < 0 || row >= t.rows()) return;
             const int j = base(c) + k;
-            storeValue(form_.st, t, *f.column, row, textToNumber((r.*f.box)->text()), j);
+            storeValue(host_.state(), t, *f.column, row, textToNumber((r.*f.box)->text()), j);
             // The list follows what was stored; the box keeps what was typed.
             if (f.box == &Row::number) r.device->setItemIndex(itemIndexOf(t.get(*f.column, row, j)));
             return;
@@ -194,7 +196,7 @@ void WeaponSlots::deviceChange(const WeaponsConfig& c, int row, ui::Component* s
 
 void WeaponSlots::selectWeaponsData(const WeaponsConfig& c, int row, ui::Component* sender) {
     Table& t = table(c);
-    auto store = [&](const Column& column, int j, std::int64_t value) { storeValue(form_.st, t, column, row, value, j); };
+    auto store = [&](const Column& column, int j, std::int64_t value) { storeValue(host_.state(), t, column, row, value, j); };
     for (int k = 0; k < Rows; ++k) {
         Row& r = rows_[std::size_t(k)];
         if (sender != r.device) continue;
@@ -204,7 +206,7 @@ void WeaponSlots::selectWeaponsData(const WeaponsConfig& c, int row, ui::Compone
         store(*c.device, j, i);
         {
             // The number is the program's write: its change event stores nothing.
-            TFMain::DisplayGuard guard(form_);
+            DisplayGuard guard(host_);
             r.number->setText(format("%03d", i));
         }
         r.device->setItemIndex(itemIndexOf(t.get(*c.device, row, j)));
@@ -222,22 +224,35 @@ void WeaponSlots::selectWeaponsData(const WeaponsConfig& c, int row, ui::Compone
 
 // ---- WeaponsScreen ------------------------------------------------------------
 
-WeaponsScreen::WeaponsScreen(TFMain& form, ScreenSpec spec, const WeaponsConfig& weapons)
-    : Screen(form, std::move(spec)), weapons_(weapons) {}
+WeaponsScreen::WeaponsScreen(ScreenHost& host, ScreenSpec spec, const WeaponsConfig& weapons)
+    : Screen(host, std::move(spec)), weapons_(weapons) {}
+
+void WeaponsScreen::showPanels() {
+    Screen::showPanels();
+    host().form().find<ui::Panel>("WeaponsPanel").show();
+    if (weapons_.twentySlots) {
+        host().pageButton().setEnabled(true);
+        host().weapons().writePageCaptions(weapons_);
+    }
+}
+
+void WeaponsScreen::pageTurned(ui::Component* sender) {
+    if (weapons_.twentySlots) showRecord(sender);
+}
 
 void WeaponsScreen::deviceChange(ui::Component* sender) {
-    form().weapons().deviceChange(weapons_, currentRow(), sender);
+    host().weapons().deviceChange(weapons_, currentRow(), sender);
 }
 
 void WeaponsScreen::selectWeaponsData(ui::Component* sender) {
-    form().weapons().selectWeaponsData(weapons_, currentRow(), sender);
+    host().weapons().selectWeaponsData(weapons_, currentRow(), sender);
 }
 
-void WeaponsScreen::fillReferenceLists() { form().weapons().prepare(weapons_); }
+void WeaponsScreen::fillReferenceLists() { host().weapons().prepare(weapons_); }
 
 void WeaponsScreen::showExtras() {
-    if (weapons_.captionsOnShow) form().weapons().writePageCaptions(weapons_);
-    form().weapons().show(weapons_, currentRow());
+    if (weapons_.captionsOnShow) host().weapons().writePageCaptions(weapons_);
+    host().weapons().show(weapons_, currentRow());
 }
 
 }  // namespace vesk
