@@ -51,8 +51,9 @@ void AppTest::showScreen(const std::string& button) { find<ui::Button>(button).c
 
 namespace {
 
-// The width a caption takes in the application's font.
-int textWidth(const ui::Control& c, const std::string& text) {
+// Text is measured as the window draws it: the application's font on the
+// offscreen platform.
+void ensureQApplication() {
     static int argc = 1;
     static char name[] = "vesk-app-tests";
     static char* argv[] = {name, nullptr};
@@ -61,6 +62,11 @@ int textWidth(const ui::Control& c, const std::string& text) {
         new QApplication(argc, argv);
     }
     ui::QtRenderer::applyApplicationFont();
+}
+
+// The width a caption takes in the application's font.
+int textWidth(const ui::Control& c, const std::string& text) {
+    ensureQApplication();
     QFont font = QApplication::font();
     if (c.font().pixelSize > 0) font.setPixelSize(c.font().pixelSize);
     font.setBold(c.font().bold);
@@ -68,6 +74,11 @@ int textWidth(const ui::Control& c, const std::string& text) {
 }
 
 }  // namespace
+
+bool showsWhole(const ui::Edit& box, const std::string& text) {
+    ensureQApplication();
+    return ui::QtRenderer::showsWhole(box, text);
+}
 
 void AppTest::expectTidyPanel(const std::string& panelName) {
     const auto& panel = find<ui::Panel>(panelName);

@@ -17,6 +17,9 @@ namespace vesk::apptest {
 // written once per test run.
 const std::filesystem::path& sampleDirectory();
 
+// Whether `text` shows whole in the text box the window draws for `box`.
+bool showsWhole(const ui::Edit& box, const std::string& text);
+
 class AppTest : public ::testing::Test {
 protected:
     AppTest();

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "ui/qt/qt_renderer.h"
@@ -39,7 +40,6 @@ void settle() {
 
 struct Shown {
     Shown() {
-        qapp();
         form.show();
         settle();
     }
@@ -47,6 +47,7 @@ struct Shown {
     W* widget(Control& c) {
         return dynamic_cast<W*>(renderer->widget(c));
     }
+    bool ready = (qapp(), true);
     Application app;
     Log log;
     LoggedForm& form = app.createForm<LoggedForm>(log, "Logged");
@@ -160,7 +161,8 @@ std::set<int> inkColumns(QWidget& box) {
 
 // showsWhole() agrees with what the box really draws: the text of a box
 // that shows it whole is drawn where a box wide enough for anything draws
-// it, neither scrolled nor clipped.
+// it, neither scrolled nor clipped, also with the cursor at its end, where
+// typing leaves it.
 TEST(QtLook, ShowsWholeTellsWhetherABoxDrawsItsTextUncut) {
     Shown s;
     Edit& edit = s.form.other;
@@ -169,6 +171,7 @@ TEST(QtLook, ShowsWholeTellsWhetherABoxDrawsItsTextUncut) {
     for (const char* text : {"0", "255", "-128", "65535", "-32768", "999999", "-999999", "-2147483648"}) {
         SCOPED_TRACE(text);
         edit.setText(text);
+        edit.setSelection(int(std::strlen(text)), 0);
         edit.setBounds(10, 40, 200, 21);
         const std::set<int> wide = inkColumns(*box);
         ASSERT_FALSE(wide.empty());

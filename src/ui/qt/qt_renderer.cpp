@@ -93,7 +93,7 @@ constexpr int EditTextMargin = -1;
 
 QFont baseFont(const QWidget& w) {
     QFont font = QApplication::font();
-    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::Condensed);
+    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::SemiCondensed);  // the real face: a narrower stretch would be synthesised
     return font;
 }
 
