@@ -328,6 +328,51 @@ TEST_F(DialogsTest, AFailedLoadPutsEverythingBackAndChangesNoTable) {
     EXPECT_FALSE(find<ui::MenuItem>("mSave").enabled());
 }
 
+// A load over unsaved changes first asks whether to save them: Yes loads
+// nothing and keeps the dialog open, No loads. Only a load that succeeded
+// leaves nothing unsaved.
+TEST_F(DialogsTest, LoadOverUnsavedChangesAsksFirst) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool shipFileMissing;
+        bool loaded, stillUnsaved, dialogOpen;
+    };
+    const Case cases[] = {
+        {"yes: save first", ui::MessageResult::Yes, false, false, true, true},
+        {"no: load", ui::MessageResult::No, false, true, false, false},
+        {"no, and the load fails", ui::MessageResult::No, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        copySampleSlot(dir.path(), 31, c.shipFileMissing ? "tqs" : "");
+        loadSlot(30);
+        find<ui::Edit>("d_Range").userSetText("123");
+        ASSERT_TRUE(st.UnsavedChanges);
+        messages().clear();
+        const auto edited = snapshot();
+
+        TFNewDirectory& f = openLoad(dir.path());
+        f.ListBox1.click(31);
+        messages().pushAnswer(c.answer);
+        f.bChangeDirectory.click();
+
+        ASSERT_GE(messages().shown().size(), 1u);
+        const auto& question = messages().shown()[0];
+        EXPECT_EQ(question.owner, "FNewDirectory");
+        EXPECT_EQ(question.text, "Data has changed since last save.  Save First?");
+        EXPECT_EQ(question.caption, "WARNING!");
+        EXPECT_EQ(question.style, 0x34);
+        EXPECT_EQ(messages().shown().size(), c.shipFileMissing ? 2u : 1u);
+        EXPECT_EQ(st.CurrentSlot, c.loaded ? 31 : 30);
+        EXPECT_EQ(snapshot() == edited, !c.loaded);
+        EXPECT_EQ(st.UnsavedChanges, c.stillUnsaved);
+        EXPECT_EQ(f.visible(), c.dialogOpen);
+        if (f.visible()) f.Button1.click();
+    }
+}
+
 // File > Save: official slots refused, the current slot rewritten, and a
 // failed save keeps the changes marked so that closing still asks.
 TEST_F(DialogsTest, FileSaveRewritesTheCurrentSlotAndClearsTheChangesOnlyOnSuccess) {
