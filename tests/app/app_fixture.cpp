@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "data/sample_slot.h"
 #include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
@@ -49,8 +51,6 @@ void AppTest::loadSlot(int slot) {
 
 void AppTest::showScreen(const std::string& button) { find<ui::Button>(button).click(); }
 
-namespace {
-
 // Text is measured as the window draws it: the application's font on the
 // offscreen platform.
 void ensureQApplication() {
@@ -63,6 +63,14 @@ void ensureQApplication() {
     }
     ui::QtRenderer::applyApplicationFont();
 }
+
+std::string pngPath(const std::string& name) {
+    const char* dir = std::getenv("VESK_PNG_DIR");
+    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
+    return (base / ("vesk-" + name + ".png")).string();
+}
+
+namespace {
 
 // The width a caption takes in the application's font.
 int textWidth(const ui::Control& c, const std::string& text) {

@@ -533,19 +533,17 @@ TEST_F(DialogsTest, DialogsRenderToPng) {
     writeFile(commentFilePath(dir.path(), 29), "A title with a line end\r\nand more");
     writeFile(commentFilePath(dir.path(), 30), std::string(60, 'W'));
     fs::create_directory(fs::path(dir.path()) / "campaigns");
-    const char* env = std::getenv("VESK_PNG_DIR");
-    const fs::path base = env ? fs::path(env) : fs::temp_directory_path();
     loadSlot(30);
 
     TFNewDirectory& l = openLoad(dir.path());
     l.ListBox1.click(27);
-    const std::string loadPng = (base / "vesk-load-dialog.png").string();
+    const std::string loadPng = pngPath("load-dialog");
     ASSERT_TRUE(ui::renderToPng(l, loadPng));
     l.Button1.click();
 
     TFSaveAs& s = openSaveAs(dir.path());
     s.ListBox1.click(28);
-    const std::string savePng = (base / "vesk-save-as-dialog.png").string();
+    const std::string savePng = pngPath("save-as-dialog");
     ASSERT_TRUE(ui::renderToPng(s, savePng));
     EXPECT_GT(fs::file_size(loadPng), 1000u);
     EXPECT_GT(fs::file_size(savePng), 1000u);

@@ -1,7 +1,6 @@
 // Renders the main window with Qt (offscreen) to PNG files, to be looked at:
 // the title screen and each built screen over a generated slot. The files
 // go to $VESK_PNG_DIR, or to the system's temporary directory.
-#include <cstdlib>
 #include <filesystem>
 
 #include "app_fixture.h"
@@ -9,12 +8,6 @@
 
 namespace vesk::apptest {
 namespace {
-
-std::string pngPath(const std::string& name) {
-    const char* dir = std::getenv("VESK_PNG_DIR");
-    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
-    return (base / ("vesk-" + name + ".png")).string();
-}
 
 using Screenshots = AppTest;
 

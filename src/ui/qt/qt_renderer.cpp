@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -263,6 +264,7 @@ struct QtRenderer::Impl : Observer {
     void syncIndex(Control& c);
     void syncEdit(Edit& e);
     void syncFocus(Form& form);
+    void syncDefaultMark(Form& form);
     void detach();
 
     void changed(Component& source, Change what) override;
@@ -341,6 +343,11 @@ public:
     }
     void showPopup() override {
         if (!impl_.syncing) impl_.user([this] { combo_.openList(); });
+        // The open list is as wide as its longest item at least: a name cut
+        // short in a narrow box reads whole there.
+        QAbstractItemView* list = view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                              2 * list->frameWidth());
         QComboBox::showPopup();
     }
     void hidePopup() override {
@@ -432,6 +439,7 @@ void QtRenderer::Impl::buildMissing(Form& form) {
         if (!c->focusable()) w->setFocusPolicy(Qt::NoFocus);
         c->setObserver(this);
     }
+    syncDefaultMark(form);
 }
 
 QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
@@ -482,8 +490,6 @@ QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
     if (auto* button = dynamic_cast<Button*>(&c)) {
         auto* w = new QPushButton(toQString(button->caption()), parent);
         w->setAutoDefault(false);
-        // Only the mark: Enter reaches the default button through the form.
-        w->setDefault(button->isDefault());
         QObject::connect(w, &QPushButton::clicked, w, [this, button] {
             if (!syncing) user([button] { button->click(); });
         });
@@ -613,6 +619,19 @@ void QtRenderer::Impl::syncFocus(Form& form) {
         window->setAttribute(Qt::WA_KeyboardFocusChange);
         widgets.at(c)->setFocus(Qt::OtherFocusReason);
     }
+    syncDefaultMark(form);
+}
+
+void QtRenderer::Impl::syncDefaultMark(Form& form) {
+    // The mark shows where Enter goes: to the focused button, and while no
+    // button has the focus, to the form's default button. Qt only draws it;
+    // the key itself reaches the button through the form.
+    auto* target = dynamic_cast<Button*>(form.activeControl());
+    if (!target) target = form.defaultButton();
+    for (Control* c : form.controls())
+        if (auto* button = dynamic_cast<Button*>(c))
+            if (auto it = widgets.find(button); it != widgets.end())
+                static_cast<QPushButton*>(it->second)->setDefault(button == target);
 }
 
 void QtRenderer::Impl::windowActivated(Form& form, QWidget* window) {
@@ -669,8 +688,14 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
     if (found == widgets.end()) return;
     QWidget* w = found->second;
     switch (what) {
-    case Change::Visible: w->setVisible(control->visible()); return;
-    case Change::Enabled: w->setEnabled(control->enabled()); return;
+    case Change::Visible:
+        w->setVisible(control->visible());
+        syncDefaultMark(control->form());
+        return;
+    case Change::Enabled:
+        w->setEnabled(control->enabled());
+        syncDefaultMark(control->form());
+        return;
     case Change::Geometry: w->setGeometry(control->left(), control->top(), control->width(), control->height()); return;
     case Change::Hint: w->setToolTip(toQString(control->hint())); return;
     case Change::Font: applyFont(*w, control->font()); return;
@@ -690,7 +715,7 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
         l->setWordWrap(label->wordWrap());
     } else if (auto* button = dynamic_cast<Button*>(control)) {
         static_cast<QPushButton*>(w)->setText(toQString(button->caption()));
-        static_cast<QPushButton*>(w)->setDefault(button->isDefault());
+        syncDefaultMark(button->form());
     } else if (auto* radio = dynamic_cast<RadioButton*>(control)) {
         auto* r = static_cast<QRadioButton*>(w);
         r->setText(toQString(radio->caption()));

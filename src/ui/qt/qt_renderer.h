@@ -67,8 +67,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Renders the form's window (its current state) to a PNG file, creating a
-// QApplication on the offscreen platform and a renderer when none exists.
+// Renders the form's window (its current state), with any drop-down list
+// open over it, to a PNG file, creating a QApplication on the offscreen
+// platform and a renderer when none exists.
 // Returns false when the file cannot be written.
 bool renderToPng(Form& form, const std::string& path);
 
