@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
 #include <unordered_map>
 #include <vector>
 
@@ -88,13 +87,15 @@ std::pair<int, char> keyOf(const QKeyEvent& e) {
 }
 
 // Text boxes (number boxes above all) show their values in the condensed
-// face of the window's font, one pixel closer to the frame on each side than
-// Qt places them: a 41-pixel box then holds six characters ("-32768") whole.
+// face of the window's font (DejaVu Sans Condensed, a semi-condensed width;
+// asking for a narrower one would squeeze the glyphs artificially), one
+// pixel closer to the frame on each side than Qt places them: a 41-pixel
+// box then holds six characters ("-32768") whole.
 constexpr int EditTextMargin = -1;
 
 QFont baseFont(const QWidget& w) {
     QFont font = QApplication::font();
-    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::SemiCondensed);  // the real face: a narrower stretch would be synthesised
+    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::SemiCondensed);
     return font;
 }
 
@@ -690,11 +691,11 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
     switch (what) {
     case Change::Visible:
         w->setVisible(control->visible());
-        syncDefaultMark(control->form());
+        if (dynamic_cast<Button*>(control) || dynamic_cast<Panel*>(control)) syncDefaultMark(control->form());
         return;
     case Change::Enabled:
         w->setEnabled(control->enabled());
-        syncDefaultMark(control->form());
+        if (dynamic_cast<Button*>(control) || dynamic_cast<Panel*>(control)) syncDefaultMark(control->form());
         return;
     case Change::Geometry: w->setGeometry(control->left(), control->top(), control->width(), control->height()); return;
     case Change::Hint: w->setToolTip(toQString(control->hint())); return;
