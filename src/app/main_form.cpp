@@ -231,9 +231,13 @@ void TFMain::buildMenus() {
 
     ui::MenuItem& update = menu.add("Update1", "&Update");
     update.setEnabled(false);
-    update.add("UpdateAllAircraft1", "Update All Aircraft Weapns");
+    update.add("UpdateAllAircraft1", "Update All Aircraft Weapns").onClick = [this](ui::Component* s) {
+        UpdateAllAircraft(s);
+    };
     update.addSeparator();
-    update.add("UpdateAllShipWeapons1", "Update All Ship Weapons");
+    update.add("UpdateAllShipWeapons1", "Update All Ship Weapons").onClick = [this](ui::Component* s) {
+        UpdateAllShipWeapons(s);
+    };
 }
 
 // ---- program start ----------------------------------------------------------

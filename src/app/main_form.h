@@ -56,6 +56,9 @@ public:
     void SaveFiles(ui::Component* sender);
     void ChangeMade(ui::Component* sender, char& key);
     void DroppedDown(ui::Component* sender);
+    // The Update menu: every unit's weapon slots from its type.
+    void UpdateAllAircraft(ui::Component* sender);
+    void UpdateAllShipWeapons(ui::Component* sender);
 
     void ClickScreenButton(ui::Component* sender);
     void ListBoxClick(ui::Component* sender);

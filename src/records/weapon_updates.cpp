@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "data/formation.h"
+#include "data/layouts.h"
+
 namespace vesk {
 
 namespace {
@@ -57,6 +60,23 @@ bool updateAllShipWeapons(Database& db) {
         const std::int64_t c = db.ship.get(ShipTable::ClassIndex, s);
         if (c >= 0 && c < db.shipClass.rows()) changed = copyClassSlots(db, int(c), s) || changed;
     }
+    return changed;
+}
+
+bool updateGroupWeapons(Database& db, int aircraftRow) {
+    if (aircraftRow < 0 || aircraftRow >= db.aircraft.rows()) return false;
+    bool changed = false;
+    for (int g = 0; g < db.airGroup.rows(); ++g)
+        if (db.airGroup.get(AirGroupTable::AircraftType, g) == aircraftRow)
+            changed = copyAircraftSlots(db.airGroup, g, db.aircraft, aircraftRow) || changed;
+    return changed;
+}
+
+bool updateAllGroupWeapons(Database& db) {
+    bool changed = false;
+    for (int g = 0; g < db.airGroup.rows(); ++g)
+        changed = copyAircraftSlots(db.airGroup, g, db.aircraft, int(db.airGroup.get(AirGroupTable::AircraftType, g))) ||
+                  changed;
     return changed;
 }
 

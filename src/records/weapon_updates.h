@@ -16,4 +16,12 @@ bool updateShipWeapons(Database& db, int classRow);
 // included); ships with any other class value keep their slots.
 bool updateAllShipWeapons(Database& db);
 
+// Every air group whose aircraft type is `aircraftRow` gets that type's ten
+// slots of device, count and facing. Returns whether any group changed.
+bool updateGroupWeapons(Database& db, int aircraftRow);
+
+// The same for every group whose type is a row of the aircraft table (0
+// included); groups with a type of 250 or more keep their slots.
+bool updateAllGroupWeapons(Database& db);
+
 }  // namespace vesk

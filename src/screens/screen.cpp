@@ -189,6 +189,21 @@ bool Screen::isShowing() const { return panel({}).visible(); }
 
 std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
 
+std::string Screen::findText(int row) const { return table().name(row); }
+
+int findRow(const Screen& screen, const std::string& text) {
+    const int rows = screen.rows();
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        texts.push_back(screen.findText(row));
+        if (texts.back() == text) return row;
+    }
+    for (int row = 0; row < rows; ++row)
+        if (texts[std::size_t(row)].find(text) != std::string::npos) return row;
+    return -1;
+}
+
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line) {
     std::vector<std::string> items;
     items.reserve(std::size_t(rows));
@@ -202,6 +217,8 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
                    [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
 }
 
+std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }
+
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line) {
     list.beginUpdate();
     list.clear();
@@ -212,6 +229,17 @@ void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string
 
 void Screen::refillRecordList() {
     fillRecordList(host_.recordList(), rows(), [this](int row) { return listLine(row); });
+}
+
+void Screen::rebuildOwnRowLists(bool reselect) {
+    for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+        const FieldSpec& f = spec_.fields[i];
+        if (!f.ownRows) continue;
+        auto& list = static_cast<ui::ComboBox&>(*controls_[i]);
+        list.clear();
+        list.setItems(referenceList(table()));
+        if (reselect) list.setItemIndex(itemIndexOf(table().get(*f.column, currentRow())));
+    }
 }
 
 void Screen::enablePasteMove() {
@@ -225,6 +253,7 @@ void Screen::fill() {
     st().CurrentScreen = spec_.number;
     host_.screenLabel().setCaption(std::string(spec_.caption));
     enablePasteMove();
+    rebuildOwnRowLists(false);
     fillReferenceLists();
     refillRecordList();
     host_.recordList().setItemIndex(selection());
@@ -357,6 +386,7 @@ void Screen::refresh(ui::Component* sender, RecordOp op) {
     {
         DisplayGuard guard(host_);
         refillRecordList();
+        if (op == RecordOp::Insert || op == RecordOp::Remove) rebuildOwnRowLists(true);
         afterRecordOp(op);
         host_.recordList().setItemIndex(selection());
         host_.numberBox().setText(rowText(currentRow()));

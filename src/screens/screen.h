@@ -31,6 +31,11 @@ struct FieldSpec {
     const char* format = "%lld";        // how a number edit shows its value
     int labelWidth = 0;                 // 0: the default width, ending 4 pixels before the control
     std::string_view panel = {};        // empty: the screen's record panel
+    // A list field of the screen's own rows (an upgrade): "000 - None", then each
+    // row by number and name. Rows are renumbered by Insert and Remove only,
+    // so the fill, Insert and Remove rebuild it; a rename, Paste and Move
+    // leave its lines as they were until then.
+    bool ownRows = false;
 };
 
 // A number box with a drop-down list beside it, both naming one row of
@@ -165,6 +170,8 @@ public:
 
     // The record list's line of a row.
     virtual std::string listLine(int row) const;
+    // The text the Find dialog matches a row by: its name.
+    virtual std::string findText(int row) const;
     // The controls of the field table, in its order.
     ui::Control& fieldControl(std::size_t i) const { return *controls_[i]; }
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
@@ -182,6 +189,9 @@ protected:
     virtual void afterRecordOp(RecordOp op) { (void)op; }
 
     void refillRecordList();
+    // Rebuilds the field lists of the screen's own rows; with `reselect`
+    // each then shows the current row's value.
+    void rebuildOwnRowLists(bool reselect);
     void enablePasteMove();
     ui::Panel& panel(std::string_view name) const;
 
@@ -206,6 +216,13 @@ void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
 // The common one: "%03d- %.20s" of each row's name.
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
+// What a reference to a table's rows is chosen from (an upgrade, an air
+// group's aircraft type): "000 - None", then rows 1 to rows - 1 as above.
+std::shared_ptr<ui::ItemList> referenceList(const Table& table);
+
+// The first row whose find text equals `text`, else the first whose find
+// text contains it (both case-sensitive, rows from 0 up); -1 for none.
+int findRow(const Screen& screen, const std::string& text);
 
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/main_form.h"
 #include "app/program.h"
 #include "data/state.h"
+#include "screens/screen_table.h"
 
 namespace vesk::apptest {
 
@@ -37,6 +40,13 @@ protected:
         return main().find<T>(name);
     }
 
+    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
+    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
+    void click(const std::string& button) { find<ui::Button>(button).click(); }
+    // Weapon-slot controls by family and panel row: slotEdit("w_DN", 3).
+    ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
+    ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
+
     // The record list, its number box, and a click on the line of `row`.
     ui::ListBox& list() { return main().ListBox; }
     ui::Edit& box() { return main().ListBoxText; }
@@ -52,10 +62,28 @@ protected:
 
     // The bytes of every table, to compare before and after.
     std::vector<std::uint8_t> snapshot() const;
+    // A value typed into a field edit, what its column then holds, and what
+    // the edit reads once the record is shown again.
+    struct FieldCase {
+        const char* control;
+        const Column* column;
+        const char* typed;
+        std::int64_t stored;
+        const char* shown;
+    };
+    // Selects `row` of the current screen's `table`, types every case, then
+    // shows the next row and `row` again.
+    void expectTypedFields(Table& table, int row, std::span<const FieldCase> cases);
+    // Saves the loaded slot, runs `browse`, and saves it again elsewhere:
+    // every file comes out byte for byte the same and no change is marked.
+    void expectBrowsingSavesTheSameFiles(const std::function<void()>& browse);
 
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     SharedState& st = *state;
     std::unique_ptr<Program> program;
 };
+
+// A parameterised test's name for a screen: its caption's letters.
+std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info);
 
 }  // namespace vesk::apptest

@@ -1,18 +1,14 @@
 // The ship classes screen driven through its controls: fill and show, the
 // class fields, the weapon slots on both pages, the record operations with
 // the ships' classes, and the update of the ships' weapons.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "records/weapon_updates.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
-#include "data/slot_files.h"
 #include "ui/qt/qt_renderer.h"
 
 namespace vesk::apptest {
@@ -27,10 +23,6 @@ protected:
         loadSlot();
         showScreen("bClasses");
     }
-    ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
-    ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
-    ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
-    ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
     void nextPage() { find<ui::Button>("bPage").click(); }
     Table& classes() { return st.db.shipClass; }
     Table& ships() { return st.db.ship; }
@@ -268,7 +260,6 @@ protected:
         for (auto [ship, cls] : named) ships().set(S::ClassIndex, ship, cls);
     }
     std::int64_t classOf(int ship) { return ships().get(S::ClassIndex, ship); }
-    void click(const char* button) { find<ui::Button>(button).click(); }
 };
 
 TEST_F(ClassesRecordOpsTest, InsertAndRemoveRenumberTheShipsClasses) {
@@ -410,31 +401,12 @@ TEST_F(ClassesTest, UpdatingAllShipsGivesEachShipOfARealClassItsClassSlots) {
 }
 
 TEST_F(ClassesTest, BrowsingEveryClassOnBothPagesSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-classes-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int page = 0; page < 2; ++page) {
-        for (int row = 1; row <= 1999; ++row) select(row);
-        nextPage();
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int page = 0; page < 2; ++page) {
+            for (int row = 1; row <= 1999; ++row) select(row);
+            nextPage();
+        }
+    });
 }
 
 TEST_F(ClassesTest, ControlsOfThePanelsDoNotOverlapAndRenderOnBothPages) {

@@ -231,15 +231,8 @@ TEST_P(ScreenContract, PanelsAreTidy) {
         }
 }
 
-std::string screenName(const ::testing::TestParamInfo<ScreenEntry>& info) {
-    std::string name;
-    for (char c : std::string(info.param.caption))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenContract,
-                         ::testing::ValuesIn(screenTable().begin(), screenTable().end()), screenName);
+                         ::testing::ValuesIn(screenTable().begin(), screenTable().end()), screenTestName);
 
 }  // namespace
 }  // namespace vesk::apptest

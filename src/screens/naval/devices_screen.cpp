@@ -33,7 +33,7 @@ ScreenSpec devicesSpec() {
         .nameTop = Row(0),
         .nameWidth = 130,
         .fields = {
-            {.label = "Upgrade:", .control = "d_Upgrade", .column = &D::Upgrade, .type = F::Type::List, .left = Col3, .top = Row(2), .width = 150},
+            {.label = "Upgrade:", .control = "d_Upgrade", .column = &D::Upgrade, .type = F::Type::List, .left = Col3, .top = Row(2), .width = 150, .ownRows = true},
             {.label = "Type:", .control = "d_Type", .column = &D::Type, .type = F::Type::List, .left = Col1, .top = Row(1), .width = 140},
             {.label = "Load Cost:", .control = "d_LoadCost", .column = &D::LoadCost, .type = F::Type::Number, .left = Col2, .top = Row(5)},
             {.label = "Penetration:", .control = "d_Pen", .column = &D::Penetration, .type = F::Type::Number, .left = Col2, .top = Row(1)},
@@ -68,9 +68,7 @@ const std::vector<std::string>& deviceTypeItems() {
 class DevicesScreenImpl : public Screen {
 public:
     explicit DevicesScreenImpl(ScreenHost& host)
-        : Screen(host, devicesSpec()),
-          type_(host.form().find<ui::ComboBox>("d_Type")),
-          upgrade_(host.form().find<ui::ComboBox>("d_Upgrade")) {
+        : Screen(host, devicesSpec()), type_(host.form().find<ui::ComboBox>("d_Type")) {
         for (const std::string& item : deviceTypeItems()) type_.add(item);
     }
 
@@ -80,25 +78,8 @@ public:
         Screen::fill();
     }
 
-protected:
-    void fillReferenceLists() override { rebuildUpgradeList(); }
-
-    // Insert and Remove renumber devices, so the upgrade list is rebuilt;
-    // a name edit, Paste and Move leave it until the next rebuild.
-    void afterRecordOp(RecordOp op) override {
-        if (op != RecordOp::Insert && op != RecordOp::Remove) return;
-        rebuildUpgradeList();
-        upgrade_.setItemIndex(itemIndexOf(table().get(DeviceTable::Upgrade, currentRow())));
-    }
-
 private:
-    void rebuildUpgradeList() {
-        upgrade_.clear();
-        upgrade_.setItems(rowList("000 - None", table()));
-    }
-
     ui::ComboBox& type_;
-    ui::ComboBox& upgrade_;
 };
 
 }  // namespace
