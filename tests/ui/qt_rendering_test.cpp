@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -306,9 +307,14 @@ TEST(QtRendering, FormRendersToPngWithLateControlsAndPictures) {
 // open as a list of their stated lines, keyboard focus and the default
 // button drawn, values readable in their boxes.
 
-// Restores the application's style when a test changed it.
+// Restores the application's style when a test changed it (the style
+// under the renderer's layer, when it has one).
 struct StyleKeeper {
-    StyleKeeper() : name(QApplication::style()->name()) {}
+    StyleKeeper() {
+        const QStyle* style = QApplication::style();
+        if (auto* layer = dynamic_cast<const QProxyStyle*>(style)) style = layer->baseStyle();
+        name = style->name();
+    }
     ~StyleKeeper() { QApplication::setStyle(QStyleFactory::create(name)); }
     QString name;
 };

@@ -322,31 +322,29 @@ public:
     }
 };
 
-// One for each style the application has had, made when a list is built
-// under it; each goes with the application.
-QStyle* listPopupStyle() {
-    static QPointer<ListPopupStyle> style;
-    const QString name = QApplication::style()->name();
-    if (!style || style->baseStyle()->name() != name) {
-        style = new ListPopupStyle(QStyleFactory::create(name));
-        style->setParent(QApplication::instance());
-    }
-    return style;
+// Set over the application's style rather than on each list: a style of a
+// widget's own makes every refill of a thousand-line list dearer.
+void useListPopupStyle() {
+    QStyle* current = QApplication::style();
+    if (!dynamic_cast<ListPopupStyle*>(current))
+        QApplication::setStyle(new ListPopupStyle(QStyleFactory::create(current->name())));
 }
 
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(QtRenderer::Impl& impl, ComboBox& combo, QWidget* parent)
-        : QComboBox(parent), impl_(impl), combo_(combo) {
-        setStyle(listPopupStyle());
-        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+        : QComboBox(parent), impl_(impl), combo_(combo) {}
     void showPopup() override {
         if (!impl_.syncing) impl_.user([this] { combo_.openList(); });
+        // Set at each opening, not when the box is made: asking for the view
+        // makes it, and a view under each of ten closed boxes would redo its
+        // layout at every refill of a thousand-line list.
+        QAbstractItemView* list = view();
+        if (auto* lines = qobject_cast<QListView*>(list)) lines->setUniformItemSizes(true);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The open list is as wide as its longest item at least: a name cut
         // short in a narrow box reads whole there.
-        QAbstractItemView* list = view();
         list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
                               2 * list->frameWidth());
         QComboBox::showPopup();
@@ -837,6 +835,7 @@ void QtRenderer::Impl::detach() {
 // ------------------------------------------------------------- QtRenderer
 
 QtRenderer::QtRenderer(Application& app, bool realMessageBoxes) : impl_(std::make_unique<Impl>(*this, app)) {
+    useListPopupStyle();
     impl_->build();
     registry()[&app] = this;
     app.setEventLoop([] { QApplication::exec(); });

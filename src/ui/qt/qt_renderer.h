@@ -31,7 +31,9 @@ class QtRenderer {
 public:
     // Builds the windows of every form of app (a QApplication must exist)
     // and installs the event loop into app; with realMessageBoxes also the
-    // Qt message service (tests keep the headless one).
+    // Qt message service (tests keep the headless one). The application's
+    // style gets a layer that opens every drop-down list as a list of its
+    // stated lines with a scroll bar, whatever the style would do.
     explicit QtRenderer(Application& app, bool realMessageBoxes = true);
     ~QtRenderer();
     QtRenderer(const QtRenderer&) = delete;
