@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -89,6 +90,33 @@ void browseRecords(benchmark::State& state, const char* button) {
         list.click(row);
         p.paint();
         row = (row + 37) % list.count();
+    }
+}
+
+void fillScreen(benchmark::State& state, const char* button) {
+    LoadedProgram p(state.range(0) != 0);
+    auto& screen = p.main().find<ui::Button>(button);
+    for (auto _ : state) {
+        screen.click();
+        p.paint();
+    }
+}
+
+void insertAtFirstRow(benchmark::State& state, const char* button, const RecordKind& records) {
+    LoadedProgram p(state.range(0) != 0);
+    Database& db = p.st->db;
+    Table& table = db.table(records.kind);
+    for (const Column* c : records.carried) std::memset(table.at(*c, table.rows() - 1), 0, c->bytesPerRow());
+    const auto saved = std::make_unique<Database>(db);
+    p.main().find<ui::Button>(button).click();
+    p.main().ListBox.click(0);
+    auto& insert = p.main().find<ui::Button>("bInsert");
+    for (auto _ : state) {
+        insert.click();
+        p.paint();
+        state.PauseTiming();
+        db = *saved;
+        state.ResumeTiming();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/program.h"
 #include "data/state.h"
+#include "records/record_ops.h"
 
 class QWidget;
 
@@ -34,5 +35,14 @@ struct LoadedProgram {
 // Clicks one list line after another (every 37th, wrapping) on the screen of
 // `button`, painting after each: the cost of showing a record.
 void browseRecords(benchmark::State& state, const char* button);
+
+// Clicks the button of a screen again and again: its whole fill, with the
+// panels it shows, and a paint.
+void fillScreen(benchmark::State& state, const char* button);
+
+// Insert at the first row of the screen of `button`, with its whole refresh
+// and a paint; the table is restored between runs, outside the timing. The
+// last row is blanked first so that the insert is not refused.
+void insertAtFirstRow(benchmark::State& state, const char* button, const RecordKind& records);
 
 }  // namespace vesk::bench

@@ -8,14 +8,7 @@
 namespace vesk::bench {
 namespace {
 
-void ClassesFill(benchmark::State& state) {
-    LoadedProgram p(state.range(0) != 0);
-    auto& classes = p.main().find<ui::Button>("bClasses");
-    for (auto _ : state) {
-        classes.click();
-        p.paint();
-    }
-}
+void ClassesFill(benchmark::State& state) { fillScreen(state, "bClasses"); }
 BENCHMARK(ClassesFill)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ClassShow(benchmark::State& state) { browseRecords(state, "bClasses"); }

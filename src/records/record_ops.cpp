@@ -22,9 +22,11 @@ std::int64_t encode(const ReferenceRule& r, int rows, std::int64_t t) {
     return v > r.maxValue ? 0 : v;
 }
 
+// Returns whether any reference changed.
 template <class Map>
-void rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
+bool rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
     const int rows = st.db.table(rk.kind).rows();
+    bool changed = false;
     for (const ReferenceRule& r : rk.references) {
         Table& t = st.db.table(r.table);
         const int last = std::min(r.lastRow, t.rows() - 1);
@@ -32,10 +34,13 @@ void rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
             for (int j = 0; j < r.column->perRow; ++j) {
                 const std::int64_t v = t.get(*r.column, row, j);
                 const std::int64_t nv = map(r, rows, v);
-                if (nv != v) t.set(*r.column, row, nv, j);
+                if (nv == v) continue;
+                t.set(*r.column, row, nv, j);
+                changed = true;
             }
         }
     }
+    return changed;
 }
 
 template <class F>
@@ -66,7 +71,54 @@ bool rowIsBlank(const Table& t, const RecordKind& rk, int row) {
     return blank;
 }
 
+// Where a column's bytes lie in a copy buffer (packed in carried order, then
+// the copy-only columns); npos for a column the kind does not copy.
+std::size_t bufferOffset(const RecordKind& rk, const Column& column) {
+    std::size_t at = 0, found = std::string::npos;
+    forEachCarried(rk, true, [&](const Column& c) {
+        if (&c == &column) found = at;
+        at += c.bytesPerRow();
+    });
+    return found;
+}
+
+// A one-element column's value in the copy buffer, read and written as the
+// table would; 0 when the buffer does not hold it.
+std::int64_t bufferGet(const RecordKind& rk, const CopyState& cs, const Column& c) {
+    const std::size_t at = bufferOffset(rk, c);
+    if (at == std::string::npos || at + c.width > cs.buffer.size()) return 0;
+    std::uint32_t bits = 0;
+    for (int b = c.width - 1; b >= 0; --b) bits = (bits << 8) | cs.buffer[at + std::size_t(b)];
+    return truncateToColumn(c, std::int64_t(bits));
+}
+
+void bufferSet(const RecordKind& rk, CopyState& cs, const Column& c, std::int64_t value) {
+    const std::size_t at = bufferOffset(rk, c);
+    if (at == std::string::npos || at + c.width > cs.buffer.size()) return;
+    auto bits = std::uint32_t(value);
+    for (int b = 0; b < c.width; ++b, bits >>= 8) cs.buffer[at + std::size_t(b)] = std::uint8_t(bits & 0xFF);
+}
+
+// The bytes of every copied column of rows [first, first + count), to tell
+// afterwards whether an operation really changed them.
+std::vector<std::uint8_t> rowBytes(const Table& t, const RecordKind& rk, int first, int count) {
+    std::vector<std::uint8_t> bytes;
+    forEachCarried(rk, true, [&](const Column& c) {
+        const std::uint8_t* p = t.at(c, first);
+        bytes.insert(bytes.end(), p, p + std::size_t(c.bytesPerRow()) * std::size_t(count));
+    });
+    return bytes;
+}
+
+bool isHeadRow(const Table& t, const RecordKind& rk, int p) {
+    if (!rk.block.enabled || p < 1 || p >= t.rows()) return false;
+    return rk.block.headColumn ? t.get(*rk.block.headColumn, p) < 1
+                               : t.data()[std::size_t(NameLength) * std::size_t(p)] == 0;
+}
+
 }  // namespace
+
+bool isBlockHead(const Table& t, const RecordKind& rk, int p) { return isHeadRow(t, rk, p); }
 
 std::int64_t mapInsert(const ReferenceRule& r, int rows, std::int64_t v, int p, int k) {
     std::int64_t t = 0;
@@ -80,18 +132,15 @@ std::int64_t mapRemove(const ReferenceRule& r, int rows, std::int64_t v, int p, 
     return t < p + k ? 0 : encode(r, rows, t - k);
 }
 
-std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from, int to) {
+std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from, int to, int k) {
     std::int64_t t = 0;
-    if (!namesRow(r, rows, v, t) || t != from) return v;
-    return encode(r, rows, to);
+    if (!namesRow(r, rows, v, t) || t < from || t >= from + k) return v;
+    return encode(r, rows, to + (t - from));
 }
 
 int blockLength(const SharedState& st, const RecordKind& rk, int p) {
     const Table& t = st.db.table(rk.kind);
-    if (!rk.block.enabled || p < 1 || p >= t.rows()) return 1;
-    const bool head = rk.block.headColumn ? t.get(*rk.block.headColumn, p) < 1
-                                          : t.data()[std::size_t(NameLength) * std::size_t(p)] == 0;
-    if (!head) return 1;
+    if (!isHeadRow(t, rk, p)) return 1;
     const std::int64_t n = t.get(*rk.block.countColumn, p);
     // A count that runs past the table only blanks the table to its end.
     return int(std::clamp<std::int64_t>(n, 0, t.rows() - 1 - p)) + 1;
@@ -114,7 +163,8 @@ InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::strin
         }
     }
 
-    if (k > 1) t.set(*rk.block.countColumn, p, 0);
+    // The head uses its count up, whatever it held.
+    if (isHeadRow(t, rk, p)) t.set(*rk.block.countColumn, p, 0);
     rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapInsert(r, n, v, p, k); });
     const int moved = rows - p - k;
     forEachCarried(rk, false, [&](const Column& c) {
@@ -137,6 +187,7 @@ bool removeRows(SharedState& st, const RecordKind& rk, int p) {
     const int rows = t.rows();
     if (p < 1 || p > rows - 1) return false;
     const int k = blockLength(st, rk, p);
+    if (isHeadRow(t, rk, p)) t.set(*rk.block.countColumn, p, 0);
 
     rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapRemove(r, n, v, p, k); });
     const int moved = rows - p - k;
@@ -175,31 +226,68 @@ void pasteRow(SharedState& st, const RecordKind& rk, int p) {
     Table& t = st.db.table(rk.kind);
     CopyState& cs = st.copy(rk.kind);
     if (p < 0 || p > t.rows() - 1 || cs.buffer.empty()) return;
+    const auto before = rowBytes(t, rk, p, 1);
     std::size_t at = 0;
     forEachCarried(rk, true, [&](const Column& c) {
         const std::size_t n = c.bytesPerRow();
         if (at + n <= cs.buffer.size()) std::memcpy(t.at(c, p), cs.buffer.data() + at, n);
         at += n;
     });
-    st.UnsavedChanges = true;
+    if (rowBytes(t, rk, p, 1) != before) st.UnsavedChanges = true;
 }
 
 bool moveRow(SharedState& st, const RecordKind& rk, int p) {
     Table& t = st.db.table(rk.kind);
-    if (p < 1 || p > t.rows() - 1) return false;
+    const int rows = t.rows();
+    if (p < 1 || p > rows - 1) return false;
     CopyState& cs = st.copy(rk.kind);
     if (cs.full != 1) return false;
     const int s = cs.source;
-    if (!cs.sourceValid || s < 1 || s > t.rows() - 1) {
+    if (!cs.sourceValid || s < 1 || s > rows - 1) {
         // The source row no longer holds the copy: write it like Paste and
         // leave every other row and reference alone.
         pasteRow(st, rk, p);
     } else if (s != p) {
-        pasteRow(st, rk, p);
-        clearRows(t, rk, s, 1, true);
-        rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapMove(r, n, v, s, p); });
-        st.UnsavedChanges = true;
+        // A copied head brings the rows that follow its source now; they
+        // travel only as far as both ends stay inside the table.
+        // The name is the buffer's first column.
+        const bool head = rk.block.headColumn ? bufferGet(rk, cs, *rk.block.headColumn) < 1
+                                              : !cs.buffer.empty() && cs.buffer[0] == 0;
+        int further = 0;
+        if (rk.block.enabled && rk.block.moves && head) {
+            const std::int64_t n = bufferGet(rk, cs, *rk.block.countColumn);
+            bufferSet(rk, cs, *rk.block.countColumn, 0);
+            further = int(std::clamp<std::int64_t>(n, 0, std::min(rows - 1 - s, rows - 1 - p)));
+        }
+        const int k = further + 1;
+        const auto sourceBefore = rowBytes(t, rk, s, k);
+        const auto destinationBefore = rowBytes(t, rk, p, k);
+
+        // Every row is taken before any is written, so that a destination
+        // overlapping the block reads no row the move has already written.
+        std::vector<std::vector<std::uint8_t>> block;
+        std::size_t at = 0;
+        forEachCarried(rk, true, [&](const Column& c) {
+            const std::size_t bpr = c.bytesPerRow();
+            std::vector<std::uint8_t> bytes(bpr * std::size_t(k), 0);
+            if (at + bpr <= cs.buffer.size()) std::memcpy(bytes.data(), cs.buffer.data() + at, bpr);
+            if (further > 0) std::memcpy(bytes.data() + bpr, t.at(c, s + 1), bpr * std::size_t(further));
+            block.push_back(std::move(bytes));
+            at += bpr;
+        });
+        clearRows(t, rk, s, k, true);
+        std::size_t i = 0;
+        forEachCarried(rk, true, [&](const Column& c) {
+            std::memcpy(t.at(c, p), block[i].data(), block[i].size());
+            ++i;
+        });
+
+        bool changed = rewriteReferences(
+            st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapMove(r, n, v, s, p, k); });
+        changed = changed || rowBytes(t, rk, s, k) != sourceBefore || rowBytes(t, rk, p, k) != destinationBefore;
+        if (changed) st.UnsavedChanges = true;
     }
+    // Onto its own row a copy (and its block) stays as it stands.
     cs.full = 0;
     cs.sourceValid = false;
     return true;

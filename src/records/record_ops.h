@@ -21,7 +21,8 @@ namespace vesk {
 //   Insert: t >= p names t + k; past the last row, or not fitting the
 //           column, it becomes 0 (none).
 //   Remove: t in [p, p + k) becomes 0; t >= p + k names t - k.
-//   Move:   t == source names the destination (0 when it does not fit).
+//   Move:   t in [source, source + k) names destination + (t - source)
+//           (0 when it does not fit).
 struct ReferenceRule {
     Kind table;               // the table holding the references
     const Column* column;     // every element of every scanned row is checked
@@ -34,20 +35,23 @@ struct ReferenceRule {
 
 // A head row (one whose `headColumn` reads below 1, or whose name is empty
 // when `headColumn` is null) takes the `countColumn` rows after it along
-// with it through Insert and Remove.
+// with it through Insert and Remove, and through Move when `moves` is set.
+// A count of 0 or below is a block of the head alone. Every operation that
+// acts on a head uses its count up: the head arrives with count 0.
 struct BlockRule {
     const Column* headColumn = nullptr;
     const Column* countColumn = nullptr;
     bool enabled = false;
+    bool moves = false;
 };
 
 struct RecordKind {
     Kind kind;
     std::string_view singular;               // "device", used in messages
     std::vector<const Column*> carried;      // the name first, then the columns
-    std::vector<const Column*> copyOnly;     // carried by Copy, Paste, Move only
-    std::vector<ReferenceRule> references;
-    BlockRule block;
+    std::vector<const Column*> copyOnly = {};     // carried by Copy, Paste, Move only
+    std::vector<ReferenceRule> references = {};
+    BlockRule block = {};
 };
 
 enum class InsertResult { Inserted, NothingSelected, WouldDropRow };
@@ -58,9 +62,17 @@ InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::strin
 bool removeRows(SharedState& st, const RecordKind& rk, int p);
 void copyRow(SharedState& st, const RecordKind& rk, int p);
 void pasteRow(SharedState& st, const RecordKind& rk, int p);
-// Returns false when nothing was done (no row selected).
+// Writes the copy at p and clears its source row; a copied block head (when
+// the kind's block rule moves) brings the rows that follow its source as
+// they stand now, all arriving together with the data they had, and every
+// reference to them is redirected by one mapping. Rows that would lie past
+// the table's end on either side stay where they are. A copy whose source
+// no longer names it is written like Paste. Empties the copy. Returns false
+// when nothing was done (no row selected, nothing copied).
 bool moveRow(SharedState& st, const RecordKind& rk, int p);
 
+// Whether row p heads a block under the kind's block rule.
+bool isBlockHead(const Table& t, const RecordKind& rk, int p);
 // Number of rows Insert and Remove take at p: 1, or 1 + the block count of
 // a head row.
 int blockLength(const SharedState& st, const RecordKind& rk, int p);
@@ -68,6 +80,6 @@ int blockLength(const SharedState& st, const RecordKind& rk, int p);
 // Maps one reference value; exposed for tests and the bulk tools.
 std::int64_t mapInsert(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);
 std::int64_t mapRemove(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);
-std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from, int to);
+std::int64_t mapMove(const ReferenceRule& r, int rows, std::int64_t v, int from, int to, int k = 1);
 
 }  // namespace vesk

@@ -31,8 +31,10 @@ constexpr bool sameShapes() {
 }
 static_assert(sameShapes());
 
-// Returns whether the ship's slots changed.
+}  // namespace
+
 bool copyClassSlots(Database& db, int classRow, int ship) {
+    if (classRow < 0 || classRow >= db.shipClass.rows() || ship < 0 || ship >= db.ship.rows()) return false;
     bool changed = false;
     for (const SlotPair& p : SlotArrays) {
         std::uint8_t* to = db.ship.at(*p.ship, ship);
@@ -43,8 +45,6 @@ bool copyClassSlots(Database& db, int classRow, int ship) {
     }
     return changed;
 }
-
-}  // namespace
 
 bool updateShipWeapons(Database& db, int classRow) {
     if (classRow < 0 || classRow >= db.shipClass.rows()) return false;

@@ -7,6 +7,12 @@
 
 namespace vesk {
 
+// Ship `ship` gets the twenty slots of device, count, facing, ammunition,
+// armor and turrets of class `classRow`; its fuel and Dis values stay.
+// Returns whether the ship's slots changed (false for a row outside either
+// table).
+bool copyClassSlots(Database& db, int classRow, int ship);
+
 // Every ship whose class is `classRow` gets that class's twenty slots of
 // device, count, facing, ammunition, armor and turrets. The ship's fuel and
 // its per-slot Dis values stay. Returns whether any ship's slots changed.

@@ -1,6 +1,7 @@
 #include "screens/screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -106,6 +107,7 @@ void Screen::buildPanel() {
     ensurePanel(spec_.panel);
     for (const FieldSpec& f : spec_.fields) ensurePanel(f.panel);
     for (const PairSpec& p : spec_.pairs) ensurePanel(p.panel);
+    for (const RadioSpec& r : spec_.radios) ensurePanel(r.panel);
 
     auto label = [&](ui::Panel& on, std::string_view text, int controlLeft, int top, int width) {
         if (text.empty()) return;
@@ -138,11 +140,15 @@ void Screen::buildPanel() {
         int rank, left, top;
         const FieldSpec* field;
         const PairSpec* pair;
+        const RadioSpec* radio;
     };
     std::vector<Placed> visual;
-    for (const FieldSpec& f : spec_.fields) visual.push_back({f.panel, panelRank(f.panel), f.left, f.top, &f, nullptr});
+    for (const FieldSpec& f : spec_.fields)
+        visual.push_back({f.panel, panelRank(f.panel), f.left, f.top, &f, nullptr, nullptr});
     for (const PairSpec& p : spec_.pairs)
-        visual.push_back({p.panel, panelRank(p.panel), p.boxLeft, p.top, nullptr, &p});
+        visual.push_back({p.panel, panelRank(p.panel), p.boxLeft, p.top, nullptr, &p, nullptr});
+    for (const RadioSpec& r : spec_.radios)
+        visual.push_back({r.panel, panelRank(r.panel), r.left, r.top, nullptr, nullptr, &r});
     std::stable_sort(visual.begin(), visual.end(), [](const Placed& a, const Placed& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.left != b.left ? a.left < b.left : a.top < b.top;
@@ -166,6 +172,13 @@ void Screen::buildPanel() {
                 addList(on, f->control, f->left, f->top, f->width);
             else
                 addEdit(on, f->control, f->left, f->top, f->width).setMaxLength(f->maxLength);
+        } else if (const RadioSpec* r = p.radio) {
+            auto& button = form.add<ui::RadioButton>(&on, std::string(r->control), r->left, r->top, r->width,
+                                                     ControlHeight);
+            button.setCaption(std::string(r->caption));
+            // Built before any handler can hear it: checking raises nothing yet.
+            if (r->checked) button.setChecked(true);
+            host_.bind(button, ScreenHost::Binding::ModeRadio);
         } else {
             const PairSpec& s = *p.pair;
             label(on, s.label, s.boxLeft, s.top, s.labelWidth);
@@ -181,13 +194,32 @@ void Screen::buildPanel() {
             if (p && &p->spec() == &s) ordered.push_back(std::move(p));
     pairs_ = std::move(ordered);
     for (const FieldSpec& f : spec_.fields) controls_.push_back(&form.find<ui::Control>(std::string(f.control)));
+    for (const RadioSpec& r : spec_.radios) radios_.push_back(&form.find<ui::RadioButton>(std::string(r.control)));
 }
 
 void Screen::showPanels() { panel({}).show(); }
 
 bool Screen::isShowing() const { return panel({}).visible(); }
 
-std::string Screen::listLine(int row) const { return format("%03d- %.20s", row, table().name(row).c_str()); }
+std::string Screen::listLine(int row) const { return rowLine(table(), row); }
+
+std::string rowLine(int number, std::string_view name) {
+    if (number < 0) return format("%03d- %.20s", number, std::string(name).c_str());
+    char digits[10];
+    int n = 0;
+    for (unsigned v = unsigned(number); v != 0 || n < 3; v /= 10) digits[n++] = char('0' + v % 10);
+    std::string line;
+    line.reserve(std::size_t(n) + 2 + NameLength);
+    while (n > 0) line.push_back(digits[--n]);
+    line += "- ";
+    line += name.substr(0, std::min(name.find('\0'), std::size_t(NameLength)));
+    return line;
+}
+
+std::string rowLine(const Table& table, int row) {
+    const char* name = reinterpret_cast<const char*>(table.data() + std::size_t(NameLength) * std::size_t(row));
+    return rowLine(row, std::string_view(name, strnlen(name, NameLength)));
+}
 
 std::string Screen::findText(int row) const { return table().name(row); }
 
@@ -213,8 +245,7 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 }
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
-    return rowList(std::move(none), table.rows(),
-                   [&](int row) { return format("%03d- %.20s", row, table.name(row).c_str()); });
+    return rowList(std::move(none), table.rows(), [&](int row) { return rowLine(table, row); });
 }
 
 std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }

@@ -57,6 +57,18 @@ struct PairSpec {
     std::string_view panel = {};
 };
 
+// A radio button of a record panel choosing how a record is shown and
+// stored (a ship at a base or in a task force...). The buttons of one panel
+// form one group; entering one marks a change and its click reaches the
+// screen's dataChange, which acts on the mode it stands for.
+struct RadioSpec {
+    std::string_view control;  // "s_Base"
+    std::string_view caption;  // "Base"
+    int left = 0, top = 0, width = 60;
+    bool checked = false;      // as the panel is built
+    std::string_view panel = {};
+};
+
 struct ScreenSpec {
     int number;                      // CurrentScreen value
     std::string_view caption;        // ScreenLabel
@@ -69,6 +81,7 @@ struct ScreenSpec {
     std::vector<FieldSpec> fields;   // in the order the show writes them and edits are matched
     const RecordKind* records;
     std::vector<PairSpec> pairs = {};
+    std::vector<RadioSpec> radios = {};
 };
 
 enum class RecordOp { Insert, Remove, Paste, Move };
@@ -175,6 +188,7 @@ public:
     // The controls of the field table, in its order.
     ui::Control& fieldControl(std::size_t i) const { return *controls_[i]; }
     ReferencePair& pair(std::size_t i) const { return *pairs_[i]; }
+    ui::RadioButton& radio(std::size_t i) const { return *radios_[i]; }
     ui::Edit& nameEdit() const { return *nameEdit_; }
 
 protected:
@@ -204,17 +218,25 @@ private:
     ui::Edit* nameEdit_ = nullptr;
     std::vector<ui::Control*> controls_;
     std::vector<std::unique_ptr<ReferencePair>> pairs_;
+    std::vector<ui::RadioButton*> radios_;
 };
 
 // Refills a record list with the lines of rows 1 to rows - 1, telling its
 // renderer once.
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
 
+// "%03d- %.20s" of a number and a name: the line of a record list and of a
+// reference list. Written without printf, since a fill writes tens of
+// thousands of them.
+std::string rowLine(int number, std::string_view name);
+// The same for a row of a table and its stored name.
+std::string rowLine(const Table& table, int row);
+
 // A reference list: `none` as item 0, then line(row) for rows 1 to rows - 1.
 // A fresh list, so that a renderer swaps one model rather than hearing of
 // every line.
 std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::function<std::string(int)>& line);
-// The common one: "%03d- %.20s" of each row's name.
+// The common one: rowLine of each row.
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table);
 // What a reference to a table's rows is chosen from (an upgrade, an air
 // group's aircraft type): "000 - None", then rows 1 to rows - 1 as above.

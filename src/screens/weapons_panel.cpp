@@ -105,9 +105,8 @@ void WeaponSlots::rebuildDeviceList(DeviceItems d) {
     std::vector<std::string> items;
     items.reserve(std::size_t(count));
     items.push_back("000- None");
-    for (int i = 1; i < devices.rows(); ++i) items.push_back(format("%03d- %.20s", i, devices.name(i).c_str()));
-    for (int i = AircraftSlotBase; i < count; ++i)
-        items.push_back(format("%03d- %.20s", i, aircraft.name(i - AircraftSlotBase).c_str()));
+    for (int i = 1; i < devices.rows(); ++i) items.push_back(rowLine(devices, i));
+    for (int i = AircraftSlotBase; i < count; ++i) items.push_back(rowLine(i, aircraft.name(i - AircraftSlotBase)));
     // A fresh list rather than a refill: the renderer then swaps one model
     // for all ten lists instead of hearing of a thousand changes ten times.
     deviceItems_ = std::make_shared<ui::ItemList>(std::move(items));

@@ -114,6 +114,31 @@ void AppTest::expectTidyPanel(const std::string& panelName) {
     }
 }
 
+void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& browse) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vesk-browse-" + std::to_string(::getpid()));
+    const fs::path first = dir / "first", second = dir / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    MessageBoxFileMessages errors(main());
+    st.DataDirectory = first.string();
+    ASSERT_TRUE(SaveAllData(st, errors));
+
+    st.UnsavedChanges = false;
+    browse();
+    EXPECT_FALSE(st.UnsavedChanges);
+    st.DataDirectory = second.string();
+    ASSERT_TRUE(SaveAllData(st, errors));
+    for (const auto& file : fs::directory_iterator(first)) {
+        SCOPED_TRACE(file.path().filename().string());
+        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
+        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
+        EXPECT_FALSE(bytesA.empty());
+        EXPECT_TRUE(bytesA == bytesB);
+    }
+    fs::remove_all(dir);
+}
+
 std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info) {
     std::string name;
     for (char c : std::string(info.param.caption))
@@ -140,31 +165,6 @@ void AppTest::expectTypedFields(Table& table, int row, std::span<const FieldCase
     select(row + 1);
     select(row);
     for (const FieldCase& c : cases) EXPECT_EQ(find<ui::Edit>(c.control).text(), c.shown) << c.control;
-}
-
-void AppTest::expectBrowsingSavesTheSameFiles(const std::function<void()>& browse) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    browse();
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
 }
 
 }  // namespace vesk::apptest

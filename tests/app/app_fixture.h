@@ -39,10 +39,10 @@ protected:
     T& find(const std::string& name) {
         return main().find<T>(name);
     }
-
     ui::Edit& edit(const std::string& name) { return find<ui::Edit>(name); }
     ui::ComboBox& combo(const std::string& name) { return find<ui::ComboBox>(name); }
     void click(const std::string& button) { find<ui::Button>(button).click(); }
+
     // Weapon-slot controls by family and panel row: slotEdit("w_DN", 3).
     ui::Edit& slotEdit(const char* family, int k) { return edit(family + std::to_string(k)); }
     ui::ComboBox& slotList(const char* family, int k) { return combo(family + std::to_string(k)); }
@@ -60,6 +60,10 @@ protected:
     // caption fits its width in the font the window shows it with.
     void expectTidyPanel(const std::string& panel);
 
+    // Saves the slot, runs `browse`, saves again into another directory and
+    // expects the same files, byte for byte, and no change marked.
+    void expectBrowsingSavesTheSameFiles(const std::function<void()>& browse);
+
     // The bytes of every table, to compare before and after.
     std::vector<std::uint8_t> snapshot() const;
     // A value typed into a field edit, what its column then holds, and what
@@ -74,9 +78,6 @@ protected:
     // Selects `row` of the current screen's `table`, types every case, then
     // shows the next row and `row` again.
     void expectTypedFields(Table& table, int row, std::span<const FieldCase> cases);
-    // Saves the loaded slot, runs `browse`, and saves it again elsewhere:
-    // every file comes out byte for byte the same and no change is marked.
-    void expectBrowsingSavesTheSameFiles(const std::function<void()>& browse);
 
     std::unique_ptr<SharedState> state = std::make_unique<SharedState>();
     SharedState& st = *state;

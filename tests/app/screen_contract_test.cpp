@@ -87,6 +87,9 @@ TEST_P(ScreenContract, NumberFieldsStoreAtTheirColumnWidthAndShowAgainInTheirFor
 
 TEST_P(ScreenContract, ListsStoreTheirPick) {
     const int row = 9;
+    // A nameless row: the ships' class list keeps a named ship's class when
+    // "None" is picked.
+    table().setName(row, "");
     select(row);
     for (const FieldSpec& f : screen().spec().fields) {
         if (f.type != FieldSpec::Type::List) continue;
@@ -131,17 +134,24 @@ TEST_P(ScreenContract, ReferencePairsClampTypedNumbersAndStoreChoices) {
 }
 
 TEST_P(ScreenContract, BrowsingEveryRecordChangesNoByte) {
-    const auto before = snapshot();
-    st.UnsavedChanges = false;
     const bool twoPages = screen().twentySlots();
-    for (int page = 0; page < (twoPages ? 2 : 1); ++page) {
-        for (int row = 1; row < screen().rows(); ++row) select(row);
-        if (twoPages) find<ui::Button>("bPage").click();
-    }
-    for (const std::string& panel : panels()) {
-        reveal(panel);
-        select(screen().rows() - 1);
-    }
+    auto browse = [&] {
+        for (int page = 0; page < (twoPages ? 2 : 1); ++page) {
+            for (int row = 1; row < screen().rows(); ++row) select(row);
+            if (twoPages) find<ui::Button>("bPage").click();
+        }
+        for (const std::string& panel : panels()) {
+            reveal(panel);
+            select(screen().rows() - 1);
+        }
+    };
+    st.UnsavedChanges = false;
+    // The ships screen alone tidies a shown ship's place (never at a base
+    // and in a task force at once), as no edit of the user's: once tidied,
+    // browsing again changes nothing.
+    if (GetParam().number == ShipsScreen) browse();
+    const auto before = snapshot();
+    browse();
     EXPECT_TRUE(snapshot() == before);
     EXPECT_FALSE(st.UnsavedChanges);
 }
@@ -161,8 +171,13 @@ TEST_P(ScreenContract, InsertThenRemoveRestoresEveryTable) {
                 if (v >= r.minValue && v <= r.maxValue && v - r.base >= edge) t.set(*r.column, row, 0, j);
             }
     }
+    // A block head uses its count up: only a head of no block comes back
+    // whole.
+    const int rows[] = {1, screen().rows() / 2, last - 1};
+    for (int row : rows)
+        if (isBlockHead(table(), rk, row)) table().set(*rk.block.countColumn, row, 0);
     const auto before = snapshot();
-    for (int row : {1, screen().rows() / 2, last - 1}) {
+    for (int row : rows) {
         SCOPED_TRACE(row);
         select(row);
         find<ui::Button>("bInsert").click();
