@@ -227,7 +227,7 @@ void TFMain::buildMenus() {
 
     ui::MenuItem& sort = menu.add("mSort", "&Sort");
     sort.setVisible(false);
-    sort.add("AirGroups1", "Air &Groups");
+    sort.add("AirGroups1", "Air &Groups").onClick = [this](ui::Component* s) { SortAir(s); };
 
     ui::MenuItem& update = menu.add("Update1", "&Update");
     update.setEnabled(false);

@@ -59,6 +59,8 @@ public:
     // The Update menu: every unit's weapon slots from its type.
     void UpdateAllAircraft(ui::Component* sender);
     void UpdateAllShipWeapons(ui::Component* sender);
+    // The Sort menu's one command: the air groups dealt into their order.
+    void SortAir(ui::Component* sender);
 
     void ClickScreenButton(ui::Component* sender);
     void ListBoxClick(ui::Component* sender);

@@ -24,13 +24,13 @@ std::int64_t encode(const ReferenceRule& r, int rows, std::int64_t t) {
 
 // Returns whether any reference changed.
 template <class Map>
-bool rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
-    const int rows = st.db.table(rk.kind).rows();
+bool rewriteReferences(SharedState& st, std::span<const ReferenceRule> rules, int rows, Map map) {
     bool changed = false;
-    for (const ReferenceRule& r : rk.references) {
+    for (const ReferenceRule& r : rules) {
         Table& t = st.db.table(r.table);
         const int last = std::min(r.lastRow, t.rows() - 1);
         for (int row = std::max(0, r.firstRow); row <= last; ++row) {
+            if (r.onlyWhenPositive && t.get(*r.onlyWhenPositive, row) <= 0) continue;
             for (int j = 0; j < r.column->perRow; ++j) {
                 const std::int64_t v = t.get(*r.column, row, j);
                 const std::int64_t nv = map(r, rows, v);
@@ -41,6 +41,11 @@ bool rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
         }
     }
     return changed;
+}
+
+template <class Map>
+bool rewriteReferences(SharedState& st, const RecordKind& rk, Map map) {
+    return rewriteReferences(st, rk.references, st.db.table(rk.kind).rows(), map);
 }
 
 template <class F>
@@ -291,6 +296,14 @@ bool moveRow(SharedState& st, const RecordKind& rk, int p) {
     cs.full = 0;
     cs.sourceValid = false;
     return true;
+}
+
+void renumberByMap(SharedState& st, std::span<const ReferenceRule> rules, int rows, std::span<const int> newRow) {
+    rewriteReferences(st, rules, rows, [&](const ReferenceRule& r, int n, std::int64_t v) {
+        std::int64_t t = 0;
+        if (!namesRow(r, n, v, t) || t >= std::int64_t(newRow.size())) return v;
+        return encode(r, n, newRow[std::size_t(t)]);
+    });
 }
 
 }  // namespace vesk

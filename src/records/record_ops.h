@@ -31,6 +31,9 @@ struct ReferenceRule {
     std::int64_t base = 0;    // 1000 for aircraft in location slots, 4000 for ships
     std::int64_t minValue;    // values outside [minValue, maxValue] are no
     std::int64_t maxValue;    // reference of this kind
+    // When set, only rows whose value in this column is above 0 hold
+    // references (pilots without experience keep their group numbers).
+    const Column* onlyWhenPositive = nullptr;
 };
 
 // A head row (one whose `headColumn` reads below 1, or whose name is empty
@@ -76,6 +79,11 @@ bool isBlockHead(const Table& t, const RecordKind& rk, int p);
 // Number of rows Insert and Remove take at p: 1, or 1 + the block count of
 // a head row.
 int blockLength(const SharedState& st, const RecordKind& rk, int p);
+
+// Renumbers the references the rules describe after a reordering of the
+// whole table: a value naming row t (1 to rows - 1) names newRow[t] after
+// it, 0 for none. Used by the air-group sort.
+void renumberByMap(SharedState& st, std::span<const ReferenceRule> rules, int rows, std::span<const int> newRow);
 
 // Maps one reference value; exposed for tests and the bulk tools.
 std::int64_t mapInsert(const ReferenceRule& r, int rows, std::int64_t v, int p, int k);

@@ -28,6 +28,7 @@ ReferencePair::ReferencePair(Screen& screen, const PairSpec& spec, ui::Edit& box
         return spec_.column && screen_.table().contains(*spec_.column, row) ? screen_.table().get(*spec_.column, row)
                                                                             : 0;
     };
+    limit = [this] { return spec_.maxValue; };
     store = [this](int n) {
         const int row = screen_.currentRow();
         if (spec_.column && screen_.table().contains(*spec_.column, row))
@@ -48,8 +49,8 @@ bool ReferencePair::typed(ui::Component* sender) {
     if (n < 0) {
         n = 0;
         box_.setText("0");
-    } else if (n > spec_.maxValue) {
-        n = spec_.maxValue;
+    } else if (const int max = limit(); n > max) {
+        n = max;
         box_.setText(format("%d", n));
     }
     list_.setItemIndex(n);
@@ -203,11 +204,11 @@ bool Screen::isShowing() const { return panel({}).visible(); }
 
 std::string Screen::listLine(int row) const { return rowLine(table(), row); }
 
-std::string rowLine(int number, std::string_view name) {
-    if (number < 0) return format("%03d- %.20s", number, std::string(name).c_str());
-    char digits[10];
+std::string rowLine(int number, std::string_view name, int minDigits) {
+    if (number < 0) return format("%0*d- %.20s", minDigits, number, std::string(name).c_str());
+    char digits[12];
     int n = 0;
-    for (unsigned v = unsigned(number); v != 0 || n < 3; v /= 10) digits[n++] = char('0' + v % 10);
+    for (unsigned v = unsigned(number); v != 0 || n < std::min(minDigits, 10); v /= 10) digits[n++] = char('0' + v % 10);
     std::string line;
     line.reserve(std::size_t(n) + 2 + NameLength);
     while (n > 0) line.push_back(digits[--n]);
@@ -216,9 +217,9 @@ std::string rowLine(int number, std::string_view name) {
     return line;
 }
 
-std::string rowLine(const Table& table, int row) {
+std::string rowLine(const Table& table, int row, int minDigits) {
     const char* name = reinterpret_cast<const char*>(table.data() + std::size_t(NameLength) * std::size_t(row));
-    return rowLine(row, std::string_view(name, strnlen(name, NameLength)));
+    return rowLine(row, std::string_view(name, strnlen(name, NameLength)), minDigits);
 }
 
 std::string Screen::findText(int row) const { return table().name(row); }
@@ -246,6 +247,17 @@ std::shared_ptr<ui::ItemList> rowList(std::string none, int rows, const std::fun
 
 std::shared_ptr<ui::ItemList> rowList(std::string none, const Table& table) {
     return rowList(std::move(none), table.rows(), [&](int row) { return rowLine(table, row); });
+}
+
+const std::shared_ptr<ui::ItemList>& RowListCache::of(const Table& table) {
+    // The names are the first 20 bytes of every row, one block at offset 0.
+    const std::uint8_t* names = table.data();
+    const std::size_t size = std::size_t(NameLength) * std::size_t(table.rows());
+    if (!list_ || !std::equal(names_.begin(), names_.end(), names, names + size)) {
+        names_.assign(names, names + size);
+        list_ = rowList(none_, table.rows(), [&](int row) { return rowLine(table, row, digits_); });
+    }
+    return list_;
 }
 
 std::shared_ptr<ui::ItemList> referenceList(const Table& table) { return rowList("000 - None", table); }

@@ -108,6 +108,9 @@ public:
     // them.
     std::function<std::int64_t()> read;
     std::function<void(int)> store;
+    // The largest number the box takes: the spec's, unless the screen makes
+    // it depend on a mode (a box naming rows of one table or another).
+    std::function<int()> limit;
     // Runs for a committed typed number and for every choice; may be empty.
     std::function<void(int)> rule;
 
@@ -231,11 +234,11 @@ private:
 void fillRecordList(ui::ListBox& list, int rows, const std::function<std::string(int)>& line);
 
 // "%03d- %.20s" of a number and a name: the line of a record list and of a
-// reference list. Written without printf, since a fill writes tens of
-// thousands of them.
-std::string rowLine(int number, std::string_view name);
+// reference list ("%04d- %.20s" with minDigits 4). Written without printf,
+// since a fill writes tens of thousands of them.
+std::string rowLine(int number, std::string_view name, int minDigits = 3);
 // The same for a row of a table and its stored name.
-std::string rowLine(const Table& table, int row);
+std::string rowLine(const Table& table, int row, int minDigits = 3);
 
 // A reference list: `none` as item 0, then line(row) for rows 1 to rows - 1.
 // A fresh list, so that a renderer swaps one model rather than hearing of
@@ -250,6 +253,23 @@ std::shared_ptr<ui::ItemList> referenceList(const Table& table);
 // The first row whose find text equals `text`, else the first whose find
 // text contains it (both case-sensitive, rows from 0 up); -1 for none.
 int findRow(const Screen& screen, const std::string& text);
+
+// A reference list that every fill refreshes, built again only when the
+// table's names have changed since the last build: the 20,000 leaders or
+// 10,000 ships seldom change between two visits of a screen, and an
+// unchanged list stays in its drop-downs without a reset.
+class RowListCache {
+public:
+    // Rows are listed as rowLine with at least `digits` digits of row number.
+    RowListCache(std::string none, int digits) : none_(std::move(none)), digits_(digits) {}
+    const std::shared_ptr<ui::ItemList>& of(const Table& table);
+
+private:
+    std::string none_;
+    int digits_;
+    std::vector<std::uint8_t> names_;  // the name block the list was built from
+    std::shared_ptr<ui::ItemList> list_;
+};
 
 // The drop-down item that shows a stored value; -1 (no item) for a value
 // that cannot be an item index.

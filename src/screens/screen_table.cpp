@@ -6,6 +6,7 @@ std::unique_ptr<Screen> makeDevicesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeClassesScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeShipsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeAircraftScreen(ScreenHost& host);
+std::unique_ptr<Screen> makeAirGroupsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makePilotsScreen(ScreenHost& host);
 std::unique_ptr<Screen> makeLeadersScreen(ScreenHost& host);
 
@@ -15,7 +16,8 @@ std::span<const ScreenEntry> screenTable() {
         {.number = ClassesScreen, .button = "bClasses", .caption = "Classes", .make = makeClassesScreen},
         {.number = ShipsScreen, .button = "bShips", .caption = "Ships", .make = makeShipsScreen},
         {.number = AircraftScreen, .button = "bAircraft", .caption = "Aircraft", .make = makeAircraftScreen},
-        // Air Groups and Locations go after Aircraft.
+        {.number = AirGroupsScreen, .button = "bAirGroups", .caption = "Air Groups", .make = makeAirGroupsScreen},
+        // Locations goes after Air Groups.
         {.number = PilotsScreen, .button = "bPilots", .caption = "Pilots", .make = makePilotsScreen},
         {.number = LeadersScreen, .button = "bLeaders", .caption = "Leaders", .make = makeLeadersScreen},
     };

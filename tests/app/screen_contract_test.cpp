@@ -114,7 +114,7 @@ TEST_P(ScreenContract, ReferencePairsClampTypedNumbersAndStoreChoices) {
         ReferencePair& pair = screen().pair(i);
         SCOPED_TRACE(std::string(pair.spec().box));
         reveal(pair.spec().panel);
-        const int max = pair.spec().maxValue;
+        const int max = pair.limit();
         struct Case {
             std::string typed;
             std::string boxAfter;
@@ -185,6 +185,19 @@ TEST_P(ScreenContract, InsertThenRemoveRestoresEveryTable) {
         find<ui::Button>("bRemove").click();
         EXPECT_TRUE(snapshot() == before);
     }
+}
+
+TEST_P(ScreenContract, InsertThatWouldDropTheLastRecordIsRefused) {
+    table().setName(screen().rows() - 1, "Last");
+    select(5);
+    const auto before = snapshot();
+    st.UnsavedChanges = false;
+    find<ui::Button>("bInsert").click();
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_FALSE(st.UnsavedChanges);
+    ASSERT_FALSE(messages().shown().empty());
+    EXPECT_EQ(messages().last().caption, "Insert Error [99]");
+    EXPECT_NE(messages().last().text.find("- Last"), std::string::npos) << messages().last().text;
 }
 
 // The widest texts a box shows for a column: its smallest and its largest

@@ -1,4 +1,4 @@
-// The Find dialog over the screens, and the Update menu's commands.
+// The Find dialog over the screens, the Update menu's commands and the air-group sort.
 #include <gtest/gtest.h>
 
 #include "app/find_form.h"
@@ -139,6 +139,70 @@ TEST_F(UpdateMenuTest, NoChangesNothingAndYesGivesEveryUnitItsTypesSlots) {
     EXPECT_EQ(db.ship.get(S::WeaponDevice, 21, 4), 77) << "a negative class keeps its slots";
     EXPECT_EQ(db.ship.get(S::Fuel, 20), 1234);
     EXPECT_EQ(db.ship.get(S::WeaponDis, 20, 2), 9);
+}
+
+class SortTest : public AppTest {
+protected:
+    void SetUp() override { loadSlot(); }
+    // The sort menu never shows; its item's click event is raised directly.
+    void sort() { find<ui::MenuItem>("AirGroups1").onClick(nullptr); }
+};
+
+TEST_F(SortTest, NoChangesNothingAndYesSortsAndRefreshesTheScreenShowing) {
+    st.UnsavedChanges = false;
+    const auto before = snapshot();
+    messages().answerNo();
+    sort();
+    EXPECT_EQ(messages().last().text, "This will sort all the group slots.  Continue?");
+    EXPECT_EQ(messages().last().style, 0x34);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_FALSE(st.UnsavedChanges);
+
+    showScreen("bAirGroups");
+    select(25);
+    messages().answerYes();
+    sort();
+    EXPECT_TRUE(st.UnsavedChanges);
+    EXPECT_EQ(list().itemIndex(), 24) << "the selection keeps its line";
+    EXPECT_EQ(list().line(24), rowLine(st.db.airGroup, 25)) << "the list shows the sorted table";
+    EXPECT_EQ(find<ui::Edit>("tGroupName").text(), st.db.airGroup.name(25));
+
+    showScreen("bPilots");
+    select(3);
+    messages().answerYes();
+    sort();
+    EXPECT_EQ(list().line(2), rowLine(st.db.pilot, 3));
+}
+
+TEST_F(SortTest, MoveAfterASortActsAsPaste) {
+    showScreen("bAirGroups");
+    st.db.airGroup.setName(30, "Copied group");
+    select(30);
+    find<ui::Button>("bCopy").click();
+    messages().answerYes();
+    sort();
+    select(2900);
+    const std::string atSource = st.db.airGroup.name(30);
+    find<ui::Button>("bMove").click();
+    EXPECT_EQ(st.db.airGroup.name(2900), "Copied group");
+    EXPECT_EQ(st.db.airGroup.name(30), atSource) << "the row the copy came from is no longer the copy's";
+    EXPECT_FALSE(find<ui::Button>("bPaste").enabled()) << "the copy is used up";
+}
+
+TEST_F(SortTest, AFullSideIsRefusedWithAMessageAndChangesNothing) {
+    using G = AirGroupTable;
+    for (int g = 1; g <= 950; ++g) {
+        st.db.airGroup.setName(g, "Low");
+        st.db.airGroup.set(G::Nationality, g, 1);
+    }
+    const auto before = snapshot();
+    st.UnsavedChanges = false;
+    messages().answerYes();
+    sort();
+    EXPECT_EQ(messages().last().caption, "Sort Error [99]");
+    EXPECT_EQ(messages().last().style, 0x10);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_FALSE(st.UnsavedChanges);
 }
 
 }  // namespace
