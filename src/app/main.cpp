@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    vesk::ui::QtRenderer::applyApplicationStyle();
     vesk::ui::QtRenderer::applyApplicationFont();
     vesk::SharedState& st = vesk::state();
     try {

@@ -273,10 +273,7 @@ std::string TFMain::directoryCaption() const {
 }
 
 void TFMain::CloseQuery(ui::Component*, bool& canClose) {
-    if (!st.UnsavedChanges) return;
-    const int answer = messageBox("Data has changed since last save.  Save First?", "WARNING!",
-                                  ui::MessageStyle::Question);
-    canClose = answer != ui::MessageResult::Yes;
+    if (wantsToSaveFirst(st, *this)) canClose = false;
 }
 
 void TFMain::mExitClick(ui::Component*) { close(); }

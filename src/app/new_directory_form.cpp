@@ -50,10 +50,16 @@ void TFNewDirectory::ChangeAndClose(ui::Component*) {
         messageBox("This slot not available!", "Load Error [99]", ui::MessageStyle::Error);
         return;
     }
+    // A load replaces every table: edits not saved yet would be lost without
+    // a word. Yes keeps them and the dialog open, so they can be saved first.
+    if (wantsToSaveFirst(st, *this)) return;
     MessageBoxFileMessages errors(*this);
     TFMain& main = *program.FMain;
-    if (runOnChosenSlot([&] { return LoadAllData(st, errors, [&] { main.afterLoad(); }); }))
+    if (runOnChosenSlot([&] { return LoadAllData(st, errors, [&] { main.afterLoad(); }); })) {
         showScenarioInMainWindow("Vesk: Database Editor - ", LoadSlotComments()[st.CurrentSlot]);
+        // The tables now hold what the files hold.
+        st.UnsavedChanges = false;
+    }
     close();
 }
 

@@ -20,6 +20,12 @@ Program::Program(SharedState& state, const std::function<void(ui::Application&)>
 
 Program::~Program() = default;
 
+bool wantsToSaveFirst(const SharedState& st, ui::Form& owner) {
+    if (!st.UnsavedChanges) return false;
+    return owner.messageBox("Data has changed since last save.  Save First?", "WARNING!",
+                            ui::MessageStyle::Question) == ui::MessageResult::Yes;
+}
+
 void reportException(ui::Application& app, const std::exception& e) { app.showException(e); }
 
 }  // namespace vesk

@@ -36,6 +36,12 @@ struct Program {
     WriteOptions writeOptions;
 };
 
+// Asked before unsaved changes would be lost (closing the program, loading
+// a slot over them): "Save First?" with Yes and No, owned by `owner`. True
+// when the user answers Yes, to save before going on; false, asking
+// nothing, when no change is unsaved.
+bool wantsToSaveFirst(const SharedState& st, ui::Form& owner);
+
 // Shows the exception in the application's exception box.
 void reportException(ui::Application& app, const std::exception& e);
 

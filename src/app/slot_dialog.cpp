@@ -11,15 +11,20 @@ namespace vesk {
 void SlotComments::read(const std::string& directory, const char* mode) {
     for (int slot = 0; slot < SlotCount; ++slot) {
         std::string& entry = entries_[static_cast<std::size_t>(slot)];
-        std::FILE* f = std::fopen(commentFilePath(directory, slot).c_str(), mode);
+        std::FILE* f = openRegularFile(commentFilePath(directory, slot), mode);
         if (!f) {
             entry = "none";
             continue;
         }
         // The titles were always read with fgets into a 35-byte buffer; the
-        // lists keep showing exactly that, line end and all.
+        // lists keep showing exactly that, line end and all. A file that
+        // cannot be read is titled as a missing one; only an empty file
+        // leaves the entry as it was.
         char line[LineBuffer];
-        if (std::fgets(line, LineBuffer, f)) entry = line;
+        if (std::fgets(line, LineBuffer, f))
+            entry = line;
+        else if (std::ferror(f))
+            entry = "none";
         std::fclose(f);
     }
 }

@@ -21,7 +21,8 @@ inline constexpr int FirstUserSlot = 26;
 // comment file. An entry is what a C line read with a 35-byte buffer gives:
 // at most 34 characters, with the line end kept when the line is shorter.
 // A file without a single character leaves the entry as the previous read
-// left it; a slot without a comment file is titled "none".
+// left it; a slot without a comment file, or whose comment file is not a
+// readable file (a directory of that name), is titled "none".
 class SlotComments {
 public:
     static constexpr int LineBuffer = 35;

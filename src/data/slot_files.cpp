@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "data/fixups.h"
 #include "data/formation.h"
@@ -53,6 +54,24 @@ void syncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
+// The file a save really replaces: `path` itself, or, when `path` is a
+// symbolic link, the file at the end of its chain of links (a relative link
+// names a file beside the link). The new file is written beside that one
+// and renamed over it, so the links stay links and their target changes.
+// Empty for a chain that never ends, which cannot be written.
+std::string finalTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hop = 0; hop < 40; ++hop) {  // the system's own limit for a chain of links
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) return p.string();
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return {};
+}
+
 Database& loadBuffer(SharedState& s) {
     if (!s.LoadBuffer) s.LoadBuffer = std::make_unique<Database>();
     return *s.LoadBuffer;
@@ -84,13 +103,14 @@ std::string commentFilePath(const std::string& dir, int slot) {
 bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes, const WriteOptions& options,
                     const std::function<void()>& afterOpen) {
     auto fails = [&](WriteStep step) { return options.failAt && options.failAt(step, path); };
-    const std::string temp = path + ".tmp";
+    const std::string target = finalTarget(path);
+    const std::string temp = target + ".tmp";
 
     // A file that may not be written keeps being protected: the rename would
     // otherwise replace it where writing it in place would have failed.
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (fails(WriteStep::Open) || (exists && ::access(path.c_str(), W_OK) != 0)) return false;
+    const bool exists = !target.empty() && ::stat(target.c_str(), &old) == 0;
+    if (fails(WriteStep::Open) || target.empty() || (exists && ::access(target.c_str(), W_OK) != 0)) return false;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
     // The new file keeps the permissions of the one it replaces.
@@ -101,22 +121,34 @@ bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes
               std::fflush(f) == 0;
     if (ok && options.sync) ok = !fails(WriteStep::Sync) && ::fsync(fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = !fails(WriteStep::Rename) && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = !fails(WriteStep::Rename) && std::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         std::remove(temp.c_str());
         return false;
     }
-    if (options.sync) syncDirectoryOf(path);
+    if (options.sync) syncDirectoryOf(target);
     return true;
 }
 
+std::FILE* openRegularFile(const std::string& path, const char* mode) {
+    // Checked before opening too: opening a pipe for reading would wait for
+    // a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    std::FILE* f = std::fopen(path.c_str(), mode);
+    if (f && (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 ReadResult readBlockFile(const std::string& path, std::span<std::uint8_t> dest) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openRegularFile(path, "rb");
     if (!f) return {ReadStatus::CannotOpen, 0};
     FileCloser closer{f};
     struct stat st {};
-    // A directory or device under the file's name is not a data file.
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return {ReadStatus::CannotOpen, 0};
+    if (::fstat(fileno(f), &st) != 0) return {ReadStatus::CannotOpen, 0};
     const auto size = std::uintmax_t(st.st_size);
     if (size != dest.size()) return {ReadStatus::WrongSize, size};
     if (std::fread(dest.data(), 1, dest.size(), f) != dest.size()) return {ReadStatus::ReadFailed, size};

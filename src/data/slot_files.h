@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
@@ -63,12 +64,19 @@ struct WriteOptions {
 };
 
 // Replaces `path` with `bytes`: writes `path`.tmp, flushes it and renames it
-// over `path`. `afterOpen` runs once the temporary file is open and before
+// over `path`. A `path` that is a symbolic link is followed to its final
+// target, which is replaced the same way (its .tmp file beside it), so the
+// link stays a link. `afterOpen` runs once the temporary file is open and before
 // anything is written (the save stamps go into the block then). An existing
 // `path` that this process may not write is refused, as writing it in place
 // would be. On failure the temporary file is removed and `path` is untouched.
 bool writeBlockFile(const std::string& path, std::span<const std::uint8_t> bytes, const WriteOptions& options = {},
                     const std::function<void()>& afterOpen = {});
+
+// Opens `path` with `mode` (fopen's) only when it names a regular file: a
+// directory, pipe or device under a data or comment file's name is not one
+// and gives nullptr, as a missing file does.
+std::FILE* openRegularFile(const std::string& path, const char* mode);
 
 enum class ReadStatus { Ok, CannotOpen, WrongSize, ReadFailed };
 struct ReadResult {

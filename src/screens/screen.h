@@ -16,6 +16,11 @@
 
 namespace vesk {
 
+// The width of a number box for a four-byte column: any of its values
+// ("-2147483648") shows whole. The usual 41 pixels hold any one- or
+// two-byte value.
+inline constexpr int WideNumberWidth = 72;
+
 // One field of a record panel: its caption label, its control, the column
 // behind it and how the value is shown. The table builds the panel, shows
 // the record and stores the user's edits. Rows are written with designated

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 
 #include "data/sample_slot.h"
@@ -54,10 +55,9 @@ void AppTest::loadSlot(int slot) {
 
 void AppTest::showScreen(const std::string& button) { find<ui::Button>(button).click(); }
 
-namespace {
-
-// The width a caption takes in the application's font.
-int textWidth(const ui::Control& c, const std::string& text) {
+// Text is measured as the window draws it: the application's font on the
+// offscreen platform.
+void ensureQApplication() {
     static int argc = 1;
     static char name[] = "vesk-app-tests";
     static char* argv[] = {name, nullptr};
@@ -66,6 +66,19 @@ int textWidth(const ui::Control& c, const std::string& text) {
         new QApplication(argc, argv);
     }
     ui::QtRenderer::applyApplicationFont();
+}
+
+std::string pngPath(const std::string& name) {
+    const char* dir = std::getenv("VESK_PNG_DIR");
+    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
+    return (base / ("vesk-" + name + ".png")).string();
+}
+
+namespace {
+
+// The width a caption takes in the application's font.
+int textWidth(const ui::Control& c, const std::string& text) {
+    ensureQApplication();
     QFont font = QApplication::font();
     if (c.font().pixelSize > 0) font.setPixelSize(c.font().pixelSize);
     font.setBold(c.font().bold);
@@ -73,6 +86,11 @@ int textWidth(const ui::Control& c, const std::string& text) {
 }
 
 }  // namespace
+
+bool showsWhole(const ui::Edit& box, const std::string& text) {
+    ensureQApplication();
+    return ui::QtRenderer::showsWhole(box, text);
+}
 
 void AppTest::expectTidyPanel(const std::string& panelName) {
     const auto& panel = find<ui::Panel>(panelName);

@@ -20,6 +20,14 @@ namespace vesk::apptest {
 // written once per test run.
 const std::filesystem::path& sampleDirectory();
 
+// A QApplication on the offscreen platform, in the window's font.
+void ensureQApplication();
+// Whether `text` shows whole in the text box the window draws for `box`.
+bool showsWhole(const ui::Edit& box, const std::string& text);
+// Where a test writes the picture `name`, to be looked at: vesk-<name>.png
+// in $VESK_PNG_DIR, or in the system's temporary directory.
+std::string pngPath(const std::string& name);
+
 class AppTest : public ::testing::Test {
 protected:
     AppTest();

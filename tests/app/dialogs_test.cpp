@@ -1,6 +1,7 @@
 // The load dialog, File > Save and the Save As dialog, driven through their
 // controls over generated slots and scratch directories.
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,6 +162,11 @@ TEST_F(DialogsTest, SlotListsShowTheFirstLineOfEachCommentFile) {
     // the previous directory gave.
     writeFile(commentFilePath(sub.string(), 5), "");
     writeFile(commentFilePath(sub.string(), 2), "\n");
+    // What cannot be read as a comment file there lists "none", not the
+    // title of the directory before: a directory under slot 1's name, a
+    // pipe under slot 6's (which no one will ever write).
+    fs::create_directory(commentFilePath(sub.string(), 1));
+    ASSERT_EQ(::mkfifo(commentFilePath(sub.string(), 6).c_str(), 0600), 0);
 
     struct Line {
         int slot;
@@ -172,6 +178,7 @@ TEST_F(DialogsTest, SlotListsShowTheFirstLineOfEachCommentFile) {
         {3, "003 - " + longLine.substr(0, 34), "003 - none"},
         {4, "004 - none", "004 - none"},
         {5, "005 - Title before\n", "005 - Title before\n"},
+        {6, "006 - none", "006 - none"},
         {200, "200 - Last", "200 - none"},
     };
     for (SlotDialog* form : {static_cast<SlotDialog*>(&load()), static_cast<SlotDialog*>(&saveAs())}) {
@@ -319,6 +326,51 @@ TEST_F(DialogsTest, AFailedLoadPutsEverythingBackAndChangesNoTable) {
     EXPECT_TRUE(titleScreenShowing());
     EXPECT_FALSE(find<ui::Button>("bDevice").visible());
     EXPECT_FALSE(find<ui::MenuItem>("mSave").enabled());
+}
+
+// A load over unsaved changes first asks whether to save them: Yes loads
+// nothing and keeps the dialog open, No loads. Only a load that succeeded
+// leaves nothing unsaved.
+TEST_F(DialogsTest, LoadOverUnsavedChangesAsksFirst) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool shipFileMissing;
+        bool loaded, stillUnsaved, dialogOpen;
+    };
+    const Case cases[] = {
+        {"yes: save first", ui::MessageResult::Yes, false, false, true, true},
+        {"no: load", ui::MessageResult::No, false, true, false, false},
+        {"no, and the load fails", ui::MessageResult::No, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        copySampleSlot(dir.path(), 31, c.shipFileMissing ? "tqs" : "");
+        loadSlot(30);
+        find<ui::Edit>("d_Range").userSetText("123");
+        ASSERT_TRUE(st.UnsavedChanges);
+        messages().clear();
+        const auto edited = snapshot();
+
+        TFNewDirectory& f = openLoad(dir.path());
+        f.ListBox1.click(31);
+        messages().pushAnswer(c.answer);
+        f.bChangeDirectory.click();
+
+        ASSERT_GE(messages().shown().size(), 1u);
+        const auto& question = messages().shown()[0];
+        EXPECT_EQ(question.owner, "FNewDirectory");
+        EXPECT_EQ(question.text, "Data has changed since last save.  Save First?");
+        EXPECT_EQ(question.caption, "WARNING!");
+        EXPECT_EQ(question.style, 0x34);
+        EXPECT_EQ(messages().shown().size(), c.shipFileMissing ? 2u : 1u);
+        EXPECT_EQ(st.CurrentSlot, c.loaded ? 31 : 30);
+        EXPECT_EQ(snapshot() == edited, !c.loaded);
+        EXPECT_EQ(st.UnsavedChanges, c.stillUnsaved);
+        EXPECT_EQ(f.visible(), c.dialogOpen);
+        if (f.visible()) f.Button1.click();
+    }
 }
 
 // File > Save: official slots refused, the current slot rewritten, and a
@@ -481,19 +533,17 @@ TEST_F(DialogsTest, DialogsRenderToPng) {
     writeFile(commentFilePath(dir.path(), 29), "A title with a line end\r\nand more");
     writeFile(commentFilePath(dir.path(), 30), std::string(60, 'W'));
     fs::create_directory(fs::path(dir.path()) / "campaigns");
-    const char* env = std::getenv("VESK_PNG_DIR");
-    const fs::path base = env ? fs::path(env) : fs::temp_directory_path();
     loadSlot(30);
 
     TFNewDirectory& l = openLoad(dir.path());
     l.ListBox1.click(27);
-    const std::string loadPng = (base / "vesk-load-dialog.png").string();
+    const std::string loadPng = pngPath("load-dialog");
     ASSERT_TRUE(ui::renderToPng(l, loadPng));
     l.Button1.click();
 
     TFSaveAs& s = openSaveAs(dir.path());
     s.ListBox1.click(28);
-    const std::string savePng = (base / "vesk-save-as-dialog.png").string();
+    const std::string savePng = pngPath("save-as-dialog");
     ASSERT_TRUE(ui::renderToPng(s, savePng));
     EXPECT_GT(fs::file_size(loadPng), 1000u);
     EXPECT_GT(fs::file_size(savePng), 1000u);

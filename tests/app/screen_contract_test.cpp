@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "records/record_ops.h"
 #include "screens/screen.h"
 #include "screens/screen_table.h"
+#include "screens/weapons_panel.h"
 
 namespace vesk::apptest {
 namespace {
@@ -199,8 +201,63 @@ TEST_P(ScreenContract, InsertThatWouldDropTheLastRecordIsRefused) {
     EXPECT_NE(messages().last().text.find("- Last"), std::string::npos) << messages().last().text;
 }
 
+// The widest texts a box shows for a column: its smallest and its largest
+// value in the box's format (the digits of the window's font are all of one
+// width, so the longest text is the widest).
+std::vector<std::string> widestValues(const Column& c, const std::function<std::string(std::int64_t)>& show) {
+    const int bits = 8 * c.width;
+    const std::int64_t min = c.isSigned ? -(std::int64_t(1) << (bits - 1)) : 0;
+    const std::int64_t max = c.isSigned ? (std::int64_t(1) << (bits - 1)) - 1 : (std::int64_t(1) << bits) - 1;
+    return {show(min), show(max)};
+}
+
+void expectValuesFit(const ui::Edit& box, const Column& column,
+                     const std::function<std::string(std::int64_t)>& show) {
+    for (const std::string& value : widestValues(column, show))
+        EXPECT_TRUE(showsWhole(box, value)) << box.name() << " (" << box.width() << " pixels wide) cuts " << value
+                                            << ", a value of " << column.name;
+}
+
+// Captions fit their labels, controls lie apart inside their panels, and
+// every value a number box can show is readable whole in it: the field
+// boxes, the reference pairs' boxes and the weapon slots' boxes.
 TEST_P(ScreenContract, PanelsAreTidy) {
     for (const std::string& panel : panels()) expectTidyPanel(panel);
+
+    const ScreenSpec& spec = screen().spec();
+    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
+        const FieldSpec& f = spec.fields[i];
+        if (f.type != FieldSpec::Type::Number) continue;
+        expectValuesFit(static_cast<ui::Edit&>(screen().fieldControl(i)), *f.column,
+                        [&f](std::int64_t v) { return format(f.format, static_cast<long long>(v)); });
+    }
+    for (std::size_t i = 0; i < spec.pairs.size(); ++i) {
+        const PairSpec& p = spec.pairs[i];
+        if (!p.column) continue;
+        expectValuesFit(screen().pair(i).box(), *p.column,
+                        [&p](std::int64_t v) { return format(p.boxFormat, int(v)); });
+    }
+    auto* weapons = dynamic_cast<WeaponsScreen*>(&screen());
+    if (!weapons) return;
+    const WeaponsConfig& c = weapons->weaponsConfig();
+    struct Family {
+        const char* box;
+        const Column* column;
+        const char* format;
+        const char* fixedText;  // shown when the screen has no such column
+    };
+    const Family families[] = {{"w_DN", c.device, "%03lld", ""}, {"w_NW", c.count, "%02lld", ""},
+                               {"w_D", c.dis, "%02lld", "00"},    {"w_Turrets", c.turrets, "%02lld", "NA"},
+                               {"w_Ammo", c.ammo, "%02lld", "NA"}, {"w_Armor", c.armor, "%02lld", "NA"}};
+    for (const Family& f : families)
+        for (int k = 1; k <= WeaponSlots::Rows; ++k) {
+            const auto& box = find<ui::Edit>(f.box + std::to_string(k));
+            if (f.column)
+                expectValuesFit(box, *f.column,
+                                [&f](std::int64_t v) { return format(f.format, static_cast<long long>(v)); });
+            else
+                EXPECT_TRUE(showsWhole(box, f.fixedText)) << box.name();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenContract,

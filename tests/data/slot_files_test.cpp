@@ -429,5 +429,87 @@ TEST_F(SlotFilesTest, ASaveIntoAMissingDirectoryReportsEveryTable) {
     EXPECT_EQ(messages.shown.size(), KindCount);
 }
 
+// A data or comment file kept elsewhere and linked into the data directory:
+// a save writes through the link, whose target takes the new bytes while the
+// link stays; a failed save leaves the target as it was.
+TEST(WriteBlockFile, ASaveThroughASymbolicLinkReplacesItsTarget) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        // Makes `link` (in data/) lead to a file in store/; returns that file.
+        std::function<fs::path(const fs::path& root, const fs::path& link)> makeLink;
+        bool targetExists = true;
+    };
+    const Case cases[] = {
+        {"relative link",
+         [](const fs::path& root, const fs::path& link) {
+             fs::create_symlink("../store/tqd030.dat", link);
+             return root / "store" / "tqd030.dat";
+         }},
+        {"absolute link",
+         [](const fs::path& root, const fs::path& link) {
+             fs::create_symlink(root / "store" / "tqd030.dat", link);
+             return root / "store" / "tqd030.dat";
+         }},
+        {"chain of two links",
+         [](const fs::path& root, const fs::path& link) {
+             fs::create_symlink("real.dat", root / "store" / "middle.dat");
+             fs::create_symlink(root / "store" / "middle.dat", link);
+             return root / "store" / "real.dat";
+         }},
+        {"link to a file not made yet",
+         [](const fs::path& root, const fs::path& link) {
+             fs::create_symlink("../store/new.dat", link);
+             return root / "store" / "new.dat";
+         },
+         false},
+    };
+    const std::vector<std::uint8_t> before(64, 0x11), after(64, 0x22);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir root;
+        const fs::path base = root.path();
+        fs::create_directories(base / "data");
+        fs::create_directories(base / "store");
+        const fs::path link = base / "data" / "tqd030.dat";
+        const fs::path target = c.makeLink(base, link);
+        if (c.targetExists) test::writeWholeFile(target.string(), before);
+        auto noTemporaryFiles = [&] {
+            for (const char* d : {"data", "store"})
+                for (const auto& entry : fs::directory_iterator(base / d))
+                    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        };
+
+        for (WriteStep step : {WriteStep::Write, WriteStep::Rename}) {
+            WriteOptions failing;
+            failing.failAt = [step](WriteStep at, const std::string&) { return at == step; };
+            EXPECT_FALSE(writeBlockFile(link.string(), after, failing));
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(fs::exists(target), c.targetExists);
+            if (c.targetExists) {
+                EXPECT_TRUE(test::readWholeFile(target.string()) == before);
+            }
+            noTemporaryFiles();
+        }
+
+        ASSERT_TRUE(writeBlockFile(link.string(), after));
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_TRUE(test::readWholeFile(target.string()) == after);
+        EXPECT_TRUE(test::readWholeFile(link.string()) == after);
+        noTemporaryFiles();
+    }
+}
+
+TEST(WriteBlockFile, ALoopOfLinksIsNotWritten) {
+    namespace fs = std::filesystem;
+    test::TempDir root;
+    const fs::path a = fs::path(root.path()) / "a.dat", b = fs::path(root.path()) / "b.dat";
+    fs::create_symlink(b, a);
+    fs::create_symlink(a, b);
+    EXPECT_FALSE(writeBlockFile(a.string(), std::vector<std::uint8_t>(8, 1)));
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_TRUE(fs::is_symlink(b));
+}
+
 }  // namespace
 }  // namespace vesk

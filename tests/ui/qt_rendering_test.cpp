@@ -1,5 +1,6 @@
 // The Qt rendering driven by real key and mouse events: every step must run
-// the same handlers in the same order as the headless user action.
+// the same handlers in the same order as the headless user action. And what
+// the user sees beyond the controls' state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,13 +10,19 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <set>
 
+#include "qt_list_popup_check.h"
 #include "ui/qt/qt_renderer.h"
 #include "ui/ui_fixture.h"
 
@@ -294,6 +301,132 @@ TEST(QtRendering, FormRendersToPngWithLateControlsAndPictures) {
     const int menuBar = png.height() - 200;
     EXPECT_GT(menuBar, 10) << "client area plus menu bar";
     EXPECT_EQ(png.pixelColor(295, menuBar + 143), QColor(0x20, 0x30, 0x60)) << "the stretched picture";
+}
+
+// ---- what the user sees beyond the controls' state: drop-down lists that
+// open as a list of their stated lines, keyboard focus and the default
+// button drawn, values readable in their boxes.
+
+// Restores the application's style when a test changed it (the style
+// under the renderer's layer, when it has one).
+struct StyleKeeper {
+    StyleKeeper() {
+        const QStyle* style = QApplication::style();
+        if (auto* layer = dynamic_cast<const QProxyStyle*>(style)) style = layer->baseStyle();
+        name = style->name();
+    }
+    ~StyleKeeper() { QApplication::setStyle(QStyleFactory::create(name)); }
+    QString name;
+};
+
+// Opens the list, checks it and closes it again.
+void expectListPopup(QComboBox& combo, int lines) {
+    combo.showPopup();
+    settle();
+    ::vesk::test::expectListPopup(combo, lines);
+    combo.hidePopup();
+    settle();
+}
+
+TEST(QtLook, DropDownListsOpenAsAListOfTheirLinesUnderEveryStyle) {
+    qapp();
+    StyleKeeper keep;
+    for (const QString& key : QStyleFactory::keys()) {
+        SCOPED_TRACE(key.toStdString());
+        QApplication::setStyle(QStyleFactory::create(key));
+        Side s(true);
+        s.form.combo.clear();
+        for (int i = 0; i < 1000; ++i) s.form.combo.add("device " + std::to_string(i));
+        s.form.combo.setDropDownCount(12);
+        s.form.combo.setItemIndex(900);
+        expectListPopup(*s.widget<QComboBox>(s.form.combo), 12);
+
+        // A list shorter than its lines opens just as tall as its items.
+        s.form.combo.items()->assign({"alpha", "beta", "gamma"});
+        s.form.combo.setItemIndex(1);
+        expectListPopup(*s.widget<QComboBox>(s.form.combo), 12);
+    }
+}
+
+struct ButtonProbe : QPushButton {
+    static QStyle::State state(QPushButton* b) {
+        QStyleOptionButton option;
+        static_cast<ButtonProbe*>(b)->initStyleOption(&option);
+        return option.state;
+    }
+};
+
+TEST(QtLook, KeyboardFocusAndTheDefaultButtonAreDrawn) {
+    Side s(true);
+    auto* button = s.widget<QPushButton>(s.form.button);
+    const QImage plain = button->grab().toImage();
+
+    // Tab from the control before it (r3), as a keyboard user does.
+    s.form.r3.focus();
+    settle();
+    QTest::keyClick(s.renderer->widget(s.form.r3), Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(s.form.button.focused());
+    EXPECT_TRUE(button->hasFocus());
+    const QStyle::State state = ButtonProbe::state(button);
+    EXPECT_TRUE(state & QStyle::State_HasFocus);
+    EXPECT_TRUE(state & QStyle::State_KeyboardFocusChange) << "the style draws its focus frame";
+    EXPECT_TRUE(button->isDefault()) << "Enter presses the focused button: it has the mark";
+    EXPECT_TRUE(button->grab().toImage() != plain);
+
+    // Shift+Tab, and a focus move of the program, are drawn the same way.
+    QTest::keyClick(button, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_TRUE(s.form.r3.focused());
+    EXPECT_TRUE(button->grab().toImage() == plain);
+    s.form.button.focus();
+    settle();
+    EXPECT_TRUE(ButtonProbe::state(button) & QStyle::State_KeyboardFocusChange);
+    s.form.edit.focus();
+    settle();
+
+    EXPECT_FALSE(button->isDefault());
+    s.form.button.setDefault(true);
+    EXPECT_TRUE(button->isDefault());
+    EXPECT_TRUE(button->grab().toImage() != plain) << "the default button is marked";
+    s.form.button.setDefault(false);
+    EXPECT_TRUE(button->grab().toImage() == plain);
+}
+
+// The columns of the box's inside where text is drawn dark.
+std::set<int> inkColumns(QWidget& box) {
+    const QImage image = box.grab().toImage();
+    std::set<int> columns;
+    for (int x = 2; x < image.width() - 2; ++x)
+        for (int y = 2; y < image.height() - 2; ++y)
+            if (qGray(image.pixel(x, y)) < 96) columns.insert(x);
+    return columns;
+}
+
+// showsWhole() agrees with what the box really draws: the text of a box
+// that shows it whole is drawn where a box wide enough for anything draws
+// it, neither scrolled nor clipped, also with the cursor at its end, where
+// typing leaves it.
+TEST(QtLook, ShowsWholeTellsWhetherABoxDrawsItsTextUncut) {
+    Side s(true);
+    Edit& edit = s.form.other;
+    auto* box = s.widget<QLineEdit>(edit);
+    int whole = 0, cut = 0;
+    for (const char* text : {"0", "255", "-128", "65535", "-32768", "999999", "-999999", "-2147483648"}) {
+        SCOPED_TRACE(text);
+        edit.setText(text);
+        edit.setSelection(int(std::strlen(text)), 0);
+        edit.setBounds(10, 40, 200, 21);
+        const std::set<int> wide = inkColumns(*box);
+        ASSERT_FALSE(wide.empty());
+        edit.setBounds(10, 40, 41, 21);
+        const bool drawnWhole = inkColumns(*box) == wide;
+        EXPECT_EQ(QtRenderer::showsWhole(edit, text), drawnWhole);
+        ++(drawnWhole ? whole : cut);
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(cut, 0);
+    EXPECT_TRUE(QtRenderer::showsWhole(edit, "-32768")) << "a number box 41 pixels wide holds any 16-bit value";
 }
 
 }  // namespace

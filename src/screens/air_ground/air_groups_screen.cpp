@@ -60,7 +60,9 @@ ScreenSpec airGroupsSpec() {
             {.label = "Morale:", .control = "g_Morale", .column = &G::Morale, .left = Num2, .top = Row(5), .maxLength = 2},
             {.label = "Ready:", .control = "g_Ready", .column = &G::Ready, .left = Num1, .top = Row(6)},
             {.label = "Damaged:", .control = "g_Damaged", .column = &G::Damaged, .left = Num2, .top = Row(6)},
-            {.label = "Delay:", .control = "g_Delay", .column = &G::Delay, .left = Num2, .top = Row(7)},
+            // A four-byte value: a wide box ending where its column's boxes
+            // end, its caption narrowed to stay clear of Altitude's box.
+            {.label = "Delay:", .control = "g_Delay", .column = &G::Delay, .left = Num2 + 41 - WideNumberWidth, .top = Row(7), .width = WideNumberWidth, .labelWidth = 40},
         },
         .records = &airGroupRecords(),
         .pairs = {

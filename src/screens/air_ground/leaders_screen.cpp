@@ -47,7 +47,7 @@ ScreenSpec leadersSpec() {
             {.label = "Land Combat:", .control = "o_Land", .column = &L::Land, .type = F::Type::Number, .left = Col2, .top = Row(2), .maxLength = 2, .format = "%03lld", .labelWidth = RatingLabel},
             {.label = "Administration:", .control = "o_Admin", .column = &L::Admin, .type = F::Type::Number, .left = Col2, .top = Row(3), .maxLength = 2, .format = "%03lld", .labelWidth = RatingLabel},
             {.label = "Aggressiveness:", .control = "o_Aggression", .column = &L::Aggression, .type = F::Type::Number, .left = Col2, .top = Row(4), .maxLength = 2, .format = "%03lld", .labelWidth = RatingLabel},
-            {.label = "Delay:", .control = "o_Delay", .column = &L::Delay, .type = F::Type::Number, .left = Col1, .top = Row(6), .format = "%03lld"},
+            {.label = "Delay:", .control = "o_Delay", .column = &L::Delay, .type = F::Type::Number, .left = Col1, .top = Row(6), .width = WideNumberWidth, .format = "%03lld"},
         },
         .records = &leaderRecords(),
     };

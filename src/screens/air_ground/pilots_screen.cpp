@@ -15,8 +15,9 @@ using F = FieldSpec;
 using P = PilotTable;
 
 // One column: name, rank, experience, delay, the group pair, and the
-// leader row below it with its label to the right.
-constexpr int Col = 75, PairList = Col + 50;
+// leader row below it with its label to the right. The number boxes hold
+// four-byte values.
+constexpr int Col = 75, PairList = Col + WideNumberWidth + 9;
 constexpr int Row(int i) { return 5 + 25 * i; }
 
 ScreenSpec pilotsSpec() {
@@ -33,14 +34,15 @@ ScreenSpec pilotsSpec() {
         .nameWidth = 140,
         .fields = {
             {.label = "Rank:", .control = "p_Rank", .column = &P::Rank, .type = F::Type::List, .left = Col, .top = Row(1), .width = 180},
-            {.label = "Experience:", .control = "p_Experience", .column = &P::Experience, .type = F::Type::Number, .left = Col, .top = Row(2), .maxLength = 2, .format = "%03lld"},
-            {.label = "Delay:", .control = "p_Delay", .column = &P::Delay, .type = F::Type::Number, .left = Col, .top = Row(3), .format = "%03lld"},
-            {.label = {}, .control = "p_Command", .column = &P::Command, .type = F::Type::Number, .left = Col, .top = Row(5), .format = "%03lld"},
+            {.label = "Experience:", .control = "p_Experience", .column = &P::Experience, .type = F::Type::Number, .left = Col, .top = Row(2), .width = WideNumberWidth, .maxLength = 2, .format = "%03lld"},
+            {.label = "Delay:", .control = "p_Delay", .column = &P::Delay, .type = F::Type::Number, .left = Col, .top = Row(3), .width = WideNumberWidth, .format = "%03lld"},
+            {.label = {}, .control = "p_Command", .column = &P::Command, .type = F::Type::Number, .left = Col, .top = Row(5), .width = WideNumberWidth, .format = "%03lld"},
         },
         .records = &pilotRecords(),
         .pairs = {
             {.label = "Group:", .box = "p_Group", .list = "p_GroupCombo", .column = &P::Group,
-             .maxValue = AirGroupTable::Rows - 1, .boxLeft = Col, .top = Row(4), .listLeft = PairList, .listWidth = 180},
+             .maxValue = AirGroupTable::Rows - 1, .boxLeft = Col, .top = Row(4), .boxWidth = WideNumberWidth,
+             .listLeft = PairList, .listWidth = 180},
         },
     };
 }

@@ -25,6 +25,9 @@ constexpr int PairLabel = 56, ExpDayLabel = 55, NarrowLabel = 69;
 // The air groups aboard: two columns of four lines under their captions.
 constexpr int GroupLeft = 355, AircraftLeft = 465, GroupWidth = 105, AircraftWidth = 109;
 constexpr int GroupCaptionTop = 40, GroupTop = 60, GroupLine = 15;
+// The wide boxes of Delay and Sunk, and their captions, clear of the
+// nationality list on their left.
+constexpr int WideLeft = GroupLeft - WideNumberWidth, WideLabel = 50;
 constexpr int GroupsShown = 4;
 
 ScreenSpec shipsSpec() {
@@ -48,8 +51,10 @@ ScreenSpec shipsSpec() {
             {.label = "Fires:", .control = "s_Fires", .column = &S::Fires, .left = 289, .top = 60, .maxLength = 2, .labelWidth = NarrowLabel},
             {.label = "Flooding:", .control = "s_Flooding", .column = &S::Flooding, .left = 289, .top = 85, .maxLength = 2, .labelWidth = NarrowLabel},
             {.label = "Damage:", .control = "s_Damage", .column = &S::Damage, .left = Col2, .top = 35, .maxLength = 2},
-            {.label = "Delay:", .control = "s_Delay", .column = &S::Delay, .left = Col2, .top = 110, .width = 56},
-            {.label = "Sunk:", .control = "s_Sunk", .column = &S::Sunk, .left = Col2, .top = 135, .width = 56},
+            // Four-byte values in wide boxes, a little left of the column so
+            // that they end where the air groups' lines begin.
+            {.label = "Delay:", .control = "s_Delay", .column = &S::Delay, .left = WideLeft, .top = 110, .width = WideNumberWidth, .labelWidth = WideLabel},
+            {.label = "Sunk:", .control = "s_Sunk", .column = &S::Sunk, .left = WideLeft, .top = 135, .width = WideNumberWidth, .labelWidth = WideLabel},
         },
         .records = &shipRecords(),
         .pairs = {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,11 +14,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -80,8 +86,26 @@ std::pair<int, char> keyOf(const QKeyEvent& e) {
     return {0, 0};
 }
 
-void applyFont(QWidget& w, const Font& f) {
+// Text boxes (number boxes above all) show their values in the condensed
+// face of the window's font (DejaVu Sans Condensed, a semi-condensed width;
+// asking for a narrower one would squeeze the glyphs artificially), one
+// pixel closer to the frame on each side than Qt places them: a 41-pixel
+// box then holds six characters ("-32768") whole.
+constexpr int EditTextMargin = -1;
+
+QFont baseFont(const QWidget& w) {
     QFont font = QApplication::font();
+    if (qobject_cast<const QLineEdit*>(&w)) font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+void styleEdit(QLineEdit& w) {
+    w.setFont(baseFont(w));
+    w.setTextMargins(EditTextMargin, 0, EditTextMargin, 0);
+}
+
+void applyFont(QWidget& w, const Font& f) {
+    QFont font = baseFont(w);
     if (f.pixelSize > 0) font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     font.setItalic(f.italic);
@@ -241,6 +265,7 @@ struct QtRenderer::Impl : Observer {
     void syncIndex(Control& c);
     void syncEdit(Edit& e);
     void syncFocus(Form& form);
+    void syncDefaultMark(Form& form);
     void detach();
 
     void changed(Component& source, Change what) override;
@@ -282,12 +307,46 @@ private:
     Form& form_;
 };
 
+// Some styles (Fusion among them) open a drop-down list as a menu as tall
+// as the screen, with scroll arrows and no scroll bar, ignoring the number
+// of lines the list asks for. The drop-down lists of the editor always open
+// as a list under their box, of at most their stated number of lines, with a
+// scroll bar: this style over the application's says so to every one.
+class ListPopupStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Set over the application's style rather than on each list: a style of a
+// widget's own makes every refill of a thousand-line list dearer.
+void useListPopupStyle() {
+    QStyle* current = QApplication::style();
+    if (!dynamic_cast<ListPopupStyle*>(current))
+        QApplication::setStyle(new ListPopupStyle(QStyleFactory::create(current->name())));
+}
+
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(QtRenderer::Impl& impl, ComboBox& combo, QWidget* parent)
         : QComboBox(parent), impl_(impl), combo_(combo) {}
     void showPopup() override {
         if (!impl_.syncing) impl_.user([this] { combo_.openList(); });
+        // Set at each opening, not when the box is made: asking for the view
+        // makes it, and a view under each of ten closed boxes would redo its
+        // layout at every refill of a thousand-line list.
+        QAbstractItemView* list = view();
+        if (auto* lines = qobject_cast<QListView*>(list)) lines->setUniformItemSizes(true);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The open list is as wide as its longest item at least: a name cut
+        // short in a narrow box reads whole there.
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                              2 * list->frameWidth());
         QComboBox::showPopup();
     }
     void hidePopup() override {
@@ -379,11 +438,13 @@ void QtRenderer::Impl::buildMissing(Form& form) {
         if (!c->focusable()) w->setFocusPolicy(Qt::NoFocus);
         c->setObserver(this);
     }
+    syncDefaultMark(form);
 }
 
 QWidget* QtRenderer::Impl::buildControl(Control& c, QWidget* parent) {
     if (auto* edit = dynamic_cast<Edit*>(&c)) {
         auto* w = new QLineEdit(parent);
+        styleEdit(*w);
         w->setContextMenuPolicy(Qt::NoContextMenu);  // its paste and undo would bypass the control
         w->setDragEnabled(false);
         w->setAcceptDrops(false);
@@ -553,7 +614,26 @@ void QtRenderer::Impl::syncFocus(Form& form) {
         window->raise();
         window->activateWindow();
     }
-    if (Control* c = form.activeControl(); c && c->isShowing()) widgets.at(c)->setFocus(Qt::OtherFocusReason);
+    if (Control* c = form.activeControl(); c && c->isShowing()) {
+        // The styles draw the focus frame only in a window whose focus was
+        // moved by the keyboard. Here every move is one the user must see,
+        // by Tab, Shift+Tab or the program, so the window is always marked.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        widgets.at(c)->setFocus(Qt::OtherFocusReason);
+    }
+    syncDefaultMark(form);
+}
+
+void QtRenderer::Impl::syncDefaultMark(Form& form) {
+    // The mark shows where Enter goes: to the focused button, and while no
+    // button has the focus, to the form's default button. Qt only draws it;
+    // the key itself reaches the button through the form.
+    auto* target = dynamic_cast<Button*>(form.activeControl());
+    if (!target) target = form.defaultButton();
+    for (Control* c : form.controls())
+        if (auto* button = dynamic_cast<Button*>(c))
+            if (auto it = widgets.find(button); it != widgets.end())
+                static_cast<QPushButton*>(it->second)->setDefault(button == target);
 }
 
 void QtRenderer::Impl::windowActivated(Form& form, QWidget* window) {
@@ -610,8 +690,14 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
     if (found == widgets.end()) return;
     QWidget* w = found->second;
     switch (what) {
-    case Change::Visible: w->setVisible(control->visible()); return;
-    case Change::Enabled: w->setEnabled(control->enabled()); return;
+    case Change::Visible:
+        w->setVisible(control->visible());
+        if (dynamic_cast<Button*>(control) || dynamic_cast<Panel*>(control)) syncDefaultMark(control->form());
+        return;
+    case Change::Enabled:
+        w->setEnabled(control->enabled());
+        if (dynamic_cast<Button*>(control) || dynamic_cast<Panel*>(control)) syncDefaultMark(control->form());
+        return;
     case Change::Geometry: w->setGeometry(control->left(), control->top(), control->width(), control->height()); return;
     case Change::Hint: w->setToolTip(toQString(control->hint())); return;
     case Change::Font: applyFont(*w, control->font()); return;
@@ -631,6 +717,7 @@ void QtRenderer::Impl::changed(Component& source, Change what) {
         l->setWordWrap(label->wordWrap());
     } else if (auto* button = dynamic_cast<Button*>(control)) {
         static_cast<QPushButton*>(w)->setText(toQString(button->caption()));
+        syncDefaultMark(button->form());
     } else if (auto* radio = dynamic_cast<RadioButton*>(control)) {
         auto* r = static_cast<QRadioButton*>(w);
         r->setText(toQString(radio->caption()));
@@ -751,6 +838,7 @@ void QtRenderer::Impl::detach() {
 // ------------------------------------------------------------- QtRenderer
 
 QtRenderer::QtRenderer(Application& app, bool realMessageBoxes) : impl_(std::make_unique<Impl>(*this, app)) {
+    useListPopupStyle();
     impl_->build();
     registry()[&app] = this;
     app.setEventLoop([] { QApplication::exec(); });
@@ -784,10 +872,35 @@ QtRenderer* QtRenderer::of(const Application& app) {
     return it == registry().end() ? nullptr : it->second;
 }
 
+bool QtRenderer::showsWhole(const Edit& edit, const std::string& text) {
+    struct Probe : QLineEdit {
+        using QLineEdit::initStyleOption;
+    };
+    Probe box;
+    styleEdit(box);
+    if (!(edit.font() == Font{})) applyFont(box, edit.font());
+    box.resize(edit.width(), edit.height());
+    QStyleOptionFrame option;
+    box.initStyleOption(&option);
+    // Inside its text margins QLineEdit keeps two more pixels free on each
+    // side, and it scrolls as soon as the text's width plus one pixel (room
+    // for the cursor) exceeds what is left.
+    constexpr int LineEditInnerMargin = 2;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+    const int room = contents.width() - 2 * LineEditInnerMargin;
+    const int used = int(std::lround(QFontMetricsF(box.font()).horizontalAdvance(toQString(text)))) + 1;
+    return used <= room;
+}
+
 void QtRenderer::applyApplicationFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+}
+
+void QtRenderer::applyApplicationStyle() {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
 }
 
 void QtRenderer::adoptScreenSize(Application& app) {

@@ -6,6 +6,7 @@
 //
 // Start-up:
 //     QApplication qapp(argc, argv);
+//     vesk::ui::QtRenderer::applyApplicationStyle();
 //     vesk::ui::QtRenderer::applyApplicationFont();
 //     vesk::ui::Application app;
 //     vesk::ui::QtRenderer::adoptScreenSize(app);   // before forms centre
@@ -23,13 +24,16 @@ namespace vesk::ui {
 
 class Application;
 class Control;
+class Edit;
 class Form;
 
 class QtRenderer {
 public:
     // Builds the windows of every form of app (a QApplication must exist)
     // and installs the event loop into app; with realMessageBoxes also the
-    // Qt message service (tests keep the headless one).
+    // Qt message service (tests keep the headless one). The application's
+    // style gets a layer that opens every drop-down list as a list of its
+    // stated lines with a scroll bar, whatever the style would do.
     explicit QtRenderer(Application& app, bool realMessageBoxes = true);
     ~QtRenderer();
     QtRenderer(const QtRenderer&) = delete;
@@ -45,8 +49,17 @@ public:
     // The renderer of app, or nullptr.
     static QtRenderer* of(const Application& app);
 
+    // Whether `text` shows whole, without scrolling, in the text box the
+    // renderer makes for `edit`: at its size, in its font and margins (text
+    // boxes use the condensed face of the window's font). A QApplication
+    // must exist.
+    static bool showsWhole(const Edit& edit, const std::string& text);
+
     // Compact application font (DejaVu Sans, 11 px).
     static void applyApplicationFont();
+    // The Fusion style, whatever the platform's default: the windows are
+    // laid out in pixels for its frames and margins.
+    static void applyApplicationStyle();
     // Sets app's screen size from the primary screen.
     static void adoptScreenSize(Application& app);
 
@@ -56,8 +69,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Renders the form's window (its current state) to a PNG file, creating a
-// QApplication on the offscreen platform and a renderer when none exists.
+// Renders the form's window (its current state), with any drop-down list
+// open over it, to a PNG file, creating a QApplication on the offscreen
+// platform and a renderer when none exists.
 // Returns false when the file cannot be written.
 bool renderToPng(Form& form, const std::string& path);
 
