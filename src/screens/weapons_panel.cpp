@@ -13,8 +13,9 @@ constexpr int HeadingTop = 5;
 constexpr int RowTop(int k) { return 25 + 25 * k; }  // k = 0..9
 
 // Columns of the panel, left to right.
-constexpr int LabelLeft = 10, NumberLeft = 60, DeviceLeft = 105, CountLeft = 280, DisLeft = 325, TurretsLeft = 360,
-              FacingLeft = 405, AmmoLeft = 480, ArmorLeft = 525;
+// The Dis box holds a location's two-byte value (65535) whole.
+constexpr int LabelLeft = 10, NumberLeft = 60, DeviceLeft = 105, CountLeft = 280, DisLeft = 325, DisWidth = 36,
+              TurretsLeft = 365, FacingLeft = 410, AmmoLeft = 485, ArmorLeft = 530;
 
 struct Heading {
     const char* text;
@@ -72,7 +73,7 @@ void WeaponSlots::build() {
         r.device->setDropDownCount(12);
         r.device->setItems(deviceItems_);
         r.count = &f.add<ui::Edit>(&panel, "w_NW" + n, CountLeft, top, 41, ControlHeight);
-        r.dis = &f.add<ui::Edit>(&panel, "w_D" + n, DisLeft, top, 31, ControlHeight);
+        r.dis = &f.add<ui::Edit>(&panel, "w_D" + n, DisLeft, top, DisWidth, ControlHeight);
         r.turrets = &f.add<ui::Edit>(&panel, "w_Turrets" + n, TurretsLeft, top, 41, ControlHeight);
         r.turrets->setMaxLength(2);
         r.facing = &f.add<ui::ComboBox>(&panel, "w_Facing" + n, FacingLeft, top, k < 7 ? 71 : 66, ControlHeight);

@@ -169,10 +169,4 @@ void AppTest::expectTypedFields(Table& table, int row, std::span<const FieldCase
     for (const FieldCase& c : cases) EXPECT_EQ(find<ui::Edit>(c.control).text(), c.shown) << c.control;
 }
 
-std::string pngPath(const std::string& name) {
-    const char* dir = std::getenv("VESK_PNG_DIR");
-    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
-    return (base / ("vesk-" + name + ".png")).string();
-}
-
 }  // namespace vesk::apptest

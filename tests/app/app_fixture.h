@@ -84,10 +84,6 @@ protected:
     std::unique_ptr<Program> program;
 };
 
-// Where a test writes the picture `name`: $VESK_PNG_DIR, or the system's
-// temporary directory, as vesk-<name>.png.
-std::string pngPath(const std::string& name);
-
 // A parameterised test's name for a screen: its caption's letters.
 std::string screenTestName(const ::testing::TestParamInfo<ScreenEntry>& info);
 

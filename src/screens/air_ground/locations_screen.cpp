@@ -46,16 +46,17 @@ constexpr int Row(int i) { return 5 + 25 * i; }
 // numbers; the stationed air groups on the right.
 constexpr int ColA = 52, ColALabel = 46, ColAWidth = 130, PairBoxWidth = 40, PairListLeft = ColA + 44,
               PairListWidth = 86;
-constexpr int ColB = 250, ColBLabel = 62, ColBWidth = 34;
-constexpr int ColC = 330, ColCLabel = 40, ColCWidth = 66;
-constexpr int GroupsLeft = 402, GroupsWidth = 170, GroupIndent = 10;
+// Each box shows the widest value of its column whole.
+constexpr int ColB = 250, ColBLabel = 62, ColBWidth = 40;
+constexpr int ColC = 338, ColCLabel = 40, ColCWidth = 71;
+constexpr int GroupsLeft = 413, GroupsWidth = 159, GroupIndent = 10;
 // The page buttons stand at the same place on every page.
-constexpr int PageButtonLeft = ColC, PageButtonTop = Row(7), PageButtonWidth = 66;
+constexpr int PageButtonLeft = ColC, PageButtonTop = Row(7), PageButtonWidth = 71;
 
 // Page two: "LCU Only" and "TF Only" on the left, "Base Only" in two columns.
-constexpr int P2Left = 80, P2Label = 72, P2ListWidth = 160;
-constexpr int P2Base1 = 362, P2Base1Label = 108, P2Base1Width = 56;
-constexpr int P2Base2 = 528, P2Base2Label = 100, P2Base2Width = 44;
+constexpr int P2Left = 80, P2Label = 72, P2ListWidth = 150;
+constexpr int P2Base1 = 352, P2Base1Label = 108, P2Base1Width = 71;
+constexpr int P2Base2 = 531, P2Base2Label = 100, P2Base2Width = 44;
 
 // Page three: "LCU Only" and "Base Only" on the left, "LCU or TF" beside them.
 constexpr int P3Left = 108, P3Label = 100, P3Width = 50;
