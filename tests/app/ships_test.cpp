@@ -753,31 +753,12 @@ TEST_F(ShipsRecordOpsTest, WithNoLineSelectedInsertRemoveAndMoveChangeNothing) {
 // ---- browsing and looking -------------------------------------------------------
 
 TEST_F(ShipsTest, BrowsingEveryShipOnBothPagesSavesTheSameFiles) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vesk-ships-browse-" + std::to_string(::getpid()));
-    const fs::path first = dir / "first", second = dir / "second";
-    fs::create_directories(first);
-    fs::create_directories(second);
-    MessageBoxFileMessages errors(main());
-    st.DataDirectory = first.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-
-    st.UnsavedChanges = false;
-    for (int page = 0; page < 2; ++page) {
-        for (int row = 1; row <= 9999; ++row) select(row);
-        nextPage();
-    }
-    EXPECT_FALSE(st.UnsavedChanges);
-    st.DataDirectory = second.string();
-    ASSERT_TRUE(SaveAllData(st, errors));
-    for (const auto& file : fs::directory_iterator(first)) {
-        SCOPED_TRACE(file.path().filename().string());
-        std::ifstream a(file.path(), std::ios::binary), b(second / file.path().filename(), std::ios::binary);
-        const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
-        EXPECT_FALSE(bytesA.empty());
-        EXPECT_TRUE(bytesA == bytesB);
-    }
-    fs::remove_all(dir);
+    expectBrowsingSavesTheSameFiles([&] {
+        for (int page = 0; page < 2; ++page) {
+            for (int row = 1; row <= 9999; ++row) select(row);
+            nextPage();
+        }
+    });
 }
 
 TEST_F(ShipsTest, PanelsAreTidyAndRenderOnBothPages) {
