@@ -345,8 +345,9 @@ public:
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The open list is as wide as its longest item at least: a name cut
         // short in a narrow box reads whole there.
-        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
-                              2 * list->frameWidth());
+        list->setMinimumWidth(widestItem(list->fontMetrics()) +
+                              2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                              list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 8);
         QComboBox::showPopup();
     }
     void hidePopup() override {
@@ -355,6 +356,22 @@ public:
     }
 
 private:
+    // The width of the widest item, measured on the longest texts only:
+    // asking the view would measure every line, a tenth of a second for the
+    // twenty thousand leaders each time the list opens.
+    int widestItem(const QFontMetrics& metrics) const {
+        const auto& items = combo_.items()->items();
+        std::size_t longest = 0;
+        for (const std::string& item : items) longest = std::max(longest, item.size());
+        int widest = 0, measured = 0;
+        for (const std::string& item : items) {
+            if (item.size() + 3 < longest) continue;
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(item)));
+            if (++measured == 64) break;
+        }
+        return widest;
+    }
+
     QtRenderer::Impl& impl_;
     ComboBox& combo_;
 };
