@@ -81,6 +81,8 @@ void LoadedProgram::paint() {
     if (QWidget* w = qt->renderer->window(main())) w->repaint();
 }
 
+QWidget* LoadedProgram::widget(const ui::Control& control) const { return qt->renderer->widget(control); }
+
 void browseRecords(benchmark::State& state, const char* button) {
     LoadedProgram p(state.range(0) != 0);
     p.main().find<ui::Button>(button).click();

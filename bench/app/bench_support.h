@@ -25,6 +25,8 @@ struct LoadedProgram {
     TFMain& main() { return *program->FMain; }
     // Paints the main window now (no-op when not rendered).
     void paint();
+    // The Qt widget of a control (rendered programs only).
+    QWidget* widget(const ui::Control& control) const;
 
     std::unique_ptr<SharedState> st;
     std::unique_ptr<Program> program;

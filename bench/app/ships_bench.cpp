@@ -4,6 +4,9 @@
 // and rendered through Qt on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QComboBox>
+
 #include "bench_support.h"
 #include "data/layouts.h"
 #include "screens/screen.h"
@@ -23,6 +26,21 @@ BENCHMARK(ShipsFill)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 void ShipShow(benchmark::State& state) { browseRecords(state, "bShips"); }
 BENCHMARK(ShipShow)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening the captain list, twenty thousand leaders, as a user does: the
+// popup must not measure every line.
+void OpenCaptainList(benchmark::State& state) {
+    LoadedProgram p(true);
+    p.main().find<ui::Button>("bShips").click();
+    p.paint();
+    auto* list = static_cast<QComboBox*>(p.widget(p.main().find<ui::ComboBox>("s_cCaptain")));
+    for (auto _ : state) {
+        list->showPopup();
+        QApplication::processEvents();
+        list->hidePopup();
+    }
+}
+BENCHMARK(OpenCaptainList)->Unit(benchmark::kMillisecond);
 
 // One shift of every carried column and one scan of the air groups, however
 // large the count.
