@@ -348,10 +348,12 @@ TEST(QtLook, DropDownListsOpenAsAListOfTheirLinesUnderEveryStyle) {
     }
 }
 
-struct ButtonProbe : QPushButton {
+// The state a style is handed when it draws the button: focus, and whether
+// the focus came by keyboard (the focus frame is drawn then).
+struct ButtonProbe {
     static QStyle::State state(QPushButton* b) {
         QStyleOptionButton option;
-        static_cast<ButtonProbe*>(b)->initStyleOption(&option);
+        option.initFrom(b);
         return option.state;
     }
 };
