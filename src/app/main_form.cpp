@@ -215,33 +215,39 @@ void TFMain::buildTitleScreen() {
 }
 
 void TFMain::buildMenus() {
+    // A menu takes no focus, so the field being typed in keeps it: a command
+    // commits that field first, as leaving it would, and so acts on what
+    // the user has typed (a captain's leader is taken before the ships are
+    // shown again, and before a save writes them).
+    auto command = [this](void (TFMain::*handler)(ui::Component*)) {
+        return [this, handler](ui::Component* s) {
+            if (ui::Control* typing = activeControl()) FieldCommitted(typing);
+            (this->*handler)(s);
+        };
+    };
     ui::MainMenu& menu = mainMenu();
     ui::MenuItem& file = menu.add("File1", "&File");
-    file.add("mLoad", "&Load").onClick = [this](ui::Component* s) { ClickNewDirectory(s); };
+    file.add("mLoad", "&Load").onClick = command(&TFMain::ClickNewDirectory);
     auto& save = file.add("mSave", "&Save");
     save.setEnabled(false);
-    save.onClick = [this](ui::Component* s) { SaveFiles(s); };
+    save.onClick = command(&TFMain::SaveFiles);
     auto& saveAs = file.add("SaveAs1", "S&ave As");
     saveAs.setEnabled(false);
-    saveAs.onClick = [this](ui::Component* s) { SaveAs(s); };
+    saveAs.onClick = command(&TFMain::SaveAs);
     file.addSeparator();
-    file.add("About1", "&About").onClick = [this](ui::Component* s) { ShowAboutForm(s); };
+    file.add("About1", "&About").onClick = command(&TFMain::ShowAboutForm);
     file.addSeparator();
-    file.add("mExit", "&Exit").onClick = [this](ui::Component* s) { mExitClick(s); };
+    file.add("mExit", "&Exit").onClick = command(&TFMain::mExitClick);
 
     ui::MenuItem& sort = menu.add("mSort", "&Sort");
     sort.setVisible(false);
-    sort.add("AirGroups1", "Air &Groups").onClick = [this](ui::Component* s) { SortAir(s); };
+    sort.add("AirGroups1", "Air &Groups").onClick = command(&TFMain::SortAir);
 
     ui::MenuItem& update = menu.add("Update1", "&Update");
     update.setEnabled(false);
-    update.add("UpdateAllAircraft1", "Update All Aircraft Weapns").onClick = [this](ui::Component* s) {
-        UpdateAllAircraft(s);
-    };
+    update.add("UpdateAllAircraft1", "Update All Aircraft Weapns").onClick = command(&TFMain::UpdateAllAircraft);
     update.addSeparator();
-    update.add("UpdateAllShipWeapons1", "Update All Ship Weapons").onClick = [this](ui::Component* s) {
-        UpdateAllShipWeapons(s);
-    };
+    update.add("UpdateAllShipWeapons1", "Update All Ship Weapons").onClick = command(&TFMain::UpdateAllShipWeapons);
 }
 
 // ---- program start ----------------------------------------------------------

@@ -36,8 +36,6 @@ std::shared_ptr<ui::ItemList> namedItems(const std::string_view* names, std::siz
     return std::make_shared<ui::ItemList>(std::move(items));
 }
 
-// An item index for a stored value; values beyond any list show no item.
-
 }  // namespace
 
 WeaponSlots::WeaponSlots(ScreenHost& host)

@@ -456,6 +456,24 @@ TEST_F(ShipsCaptainTest, TypedCaptainIsStoredAtEachChangeAndTakenOnceWhenCommitt
     EXPECT_EQ(st.db.location.get(L::Leader, 303), 0);
 }
 
+// A menu takes no focus, and a command may show the ship again while the
+// box still holds the typed number: the command commits it first, so that
+// leaving the box afterwards cannot leave the leader with two commands.
+TEST_F(ShipsCaptainTest, AMenuCommandCommitsATypedCaptainFirst) {
+    ui::Edit& captain = edit("s_tCaptain");
+    captain.focus();
+    captain.userSetText("77");
+    EXPECT_EQ(groups().get(G::Commander, 5), 77) << "not yet committed";
+    messages().answerYes();
+    find<ui::MenuItem>("UpdateAllShipWeapons1").click();
+    EXPECT_EQ(groups().get(G::Commander, 5), 0);
+    EXPECT_EQ(st.db.location.get(L::Leader, 300), 0);
+    groups().set(G::Commander, 5, 77);
+    edit("s_Fuel").focus();
+    EXPECT_EQ(groups().get(G::Commander, 5), 77) << "committed once";
+    EXPECT_EQ(ships().get(S::Captain, 12), 77);
+}
+
 TEST_F(ShipsCaptainTest, EnteringAndLeavingTheBoxWithoutTypingTakesNobody) {
     ships().set(S::Captain, 12, 77);
     select(12);

@@ -67,9 +67,9 @@ const std::vector<std::string>& deviceTypeItems() {
 
 class DevicesScreenImpl : public Screen {
 public:
-    explicit DevicesScreenImpl(ScreenHost& host)
-        : Screen(host, devicesSpec()), type_(host.form().find<ui::ComboBox>("d_Type")) {
-        for (const std::string& item : deviceTypeItems()) type_.add(item);
+    explicit DevicesScreenImpl(ScreenHost& host) : Screen(host, devicesSpec()) {
+        // The device types never change: listed once.
+        host.form().find<ui::ComboBox>("d_Type").setItems(std::make_shared<ui::ItemList>(deviceTypeItems()));
     }
 
     void fill() override {
@@ -77,9 +77,6 @@ public:
         host().form().find<ui::MenuItem>("Update1").setEnabled(true);
         Screen::fill();
     }
-
-private:
-    ui::ComboBox& type_;
 };
 
 }  // namespace

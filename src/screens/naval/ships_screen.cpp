@@ -128,8 +128,7 @@ public:
     }
 
     void dataChange(ui::Component* sender) override {
-        if (sender == &radio(BaseRadio)) return switchPlaceMode();
-        if (sender == &radio(TaskForceRadio)) return switchPlaceMode();
+        if (sender == &radio(BaseRadio) || sender == &radio(TaskForceRadio)) return switchPlaceMode();
         WeaponsScreen::dataChange(sender);
     }
 
