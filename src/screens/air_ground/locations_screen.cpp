@@ -76,8 +76,9 @@ ScreenSpec locationsSpec() {
     auto b = [&](std::string_view label, std::string_view control, const Column* column, int row, int maxLength) {
         return num(label, control, column, ColB, Row(row), ColBWidth, ColBLabel, PageOne, maxLength);
     };
-    auto c = [&](std::string_view label, std::string_view control, const Column* column, int row) {
-        return num(label, control, column, ColC, Row(row), ColCWidth, ColCLabel, PageOne);
+    auto c = [&](std::string_view label, std::string_view control, const Column* column, int row,
+                 int maxLength = 0) {
+        return num(label, control, column, ColC, Row(row), ColCWidth, ColCLabel, PageOne, maxLength);
     };
     auto list2 = [](std::string_view label, std::string_view control, const Column* column, int row) {
         return F{.label = label, .control = control, .column = column, .type = F::Type::List, .left = P2Left,
@@ -126,7 +127,7 @@ ScreenSpec locationsSpec() {
                 b("Port Build:", "l_PortBuild", &L::PortBuild, 5, 2),
                 b("Airfield:", "l_Airfield", &L::Airfield, 6, 3),
                 b("AF Build:", "l_AirfieldBuild", &L::AirfieldBuild, 7, 2),
-                c("Forts:", "l_Forts", &L::Forts, 5),
+                c("Forts:", "l_Forts", &L::Forts, 5, 2),
                 locX,
                 locY,
                 b("Damage:", "l_Damage", &L::Damage, 3, 2),
@@ -252,8 +253,9 @@ public:
         WeaponsScreen::showPanels();
         form_.find<ui::Panel>(std::string(PageTwo)).hide();
         form_.find<ui::Panel>(std::string(PageThree)).hide();
-        // The group page button keeps what the fill gave it for the row: it
-        // is offered only where there is a second page to turn to.
+        // Offered whatever the row shown holds; the next show of a record
+        // decides again by its groups.
+        groupPage_->setEnabled(true);
         groupPage_->setCaption(groupPageCaption());
         form_.find<ui::Button>("bFormation").show();
         form_.find<ui::Button>("bFormationAll").show();
