@@ -440,9 +440,13 @@ private:
 
     void showUnitName(const Column& c, ui::Label& label) { label.setCaption(locationName(current(c))); }
 
-    void showFormation() {
+    void showFormation() { showValue("l_Formation", L::Formation); }
+
+    // A box's column of the current row written as the program's own
+    // text: its change event stores nothing.
+    void showValue(const char* control, const Column& c) {
         DisplayGuard guard(host());
-        form_.find<ui::Edit>("l_Formation").setText(format("%lld", static_cast<long long>(current(L::Formation))));
+        form_.find<ui::Edit>(control).setText(format("%lld", static_cast<long long>(current(c))));
     }
 
     // The suffix list of the current row's type: "000- None", then the
@@ -539,9 +543,8 @@ private:
         baseText_ = baseBox_->text();
         baseList_->setItemIndex(n);
         if (!moveOnto(n)) return;
-        DisplayGuard guard(host());
-        form_.find<ui::Edit>("l_LocX").setText(format("%lld", static_cast<long long>(current(L::LocX))));
-        form_.find<ui::Edit>("l_LocY").setText(format("%lld", static_cast<long long>(current(L::LocY))));
+        showValue("l_LocX", L::LocX);
+        showValue("l_LocY", L::LocY);
     }
 
     void SelectLocationNearBase(ui::Component* sender) {
