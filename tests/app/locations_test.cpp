@@ -721,8 +721,12 @@ TEST_F(LocationsTest, InsertAndRemoveRenumberAndRefreshTheLocationLists) {
     ships().set(S::BaseLocation, 1, 20);
     groups().set(G::HQ, 1, 20);
     loc().set(L::HQ, 30, 20);
+    clearMap();
+    place(20, 7, 10, 10);
+    place(5, 1, 11, 11);
     const std::string name20 = loc().name(20);
     select(20);
+    EXPECT_EQ(combo("l_cbase").itemIndex(), 5);
     button("bInsert").click();
     EXPECT_EQ(loc().name(21), name20);
     EXPECT_EQ(loc().name(20), "");
@@ -736,11 +740,17 @@ TEST_F(LocationsTest, InsertAndRemoveRenumberAndRefreshTheLocationLists) {
     // Both location lists now hold record-list lines, still one list.
     EXPECT_EQ(combo("l_cHQ").item(21), locationLine(loc(), 21));
     EXPECT_EQ(combo("l_cbase").items(), combo("l_cHQ").items());
+    // The base list is refilled after the show: it selects nothing until
+    // the next show.
+    EXPECT_EQ(combo("l_cbase").itemIndex(), -1);
+    EXPECT_EQ(edit("l_tBase").text(), "NA");
 
     button("bRemove").click();
     EXPECT_EQ(loc().name(20), name20);
     EXPECT_EQ(ships().get(S::BaseLocation, 1), 20);
     EXPECT_EQ(combo("l_cHQ").item(20), locationLine(loc(), 20));
+    EXPECT_EQ(combo("l_cbase").itemIndex(), 5) << "Remove refills the list before its show";
+    EXPECT_EQ(edit("l_tBase").text(), "0005");
 
     // Insert that would push a record off the table is refused.
     loc().setName(3999, "Last");

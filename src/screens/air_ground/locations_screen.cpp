@@ -350,6 +350,9 @@ protected:
         // only the base list, so the two part ways until the next fill.
         auto lines = rowList("000- None", rows(), [this](int row) { return listLine(row); });
         baseList_->setItems(lines);
+        // Insert refills the base list after its show: it selects nothing
+        // until the next show. Remove refills before, Move looks again.
+        if (op == RecordOp::Insert) baseList_->setItemIndex(-1);
         if (op != RecordOp::Move) hq_.list().setItems(lines);
     }
 
