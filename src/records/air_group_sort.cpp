@@ -58,7 +58,9 @@ AirGroupSortResult sortAirGroups(SharedState& st, const RecordKind& groups) {
     std::vector<Key> taken;
     std::vector<int> untakenLow, untakenHigh;
     for (int g = 1; g < t.rows(); ++g) {
-        if (g == AirGroupFixedSlot) continue;
+        // An empty row holds no group, even where its zeros would read as
+        // one that could be dealt.
+        if (g == AirGroupFixedSlot || empty(g)) continue;
         const std::int64_t nat = t.get(G::Nationality, g);
         const std::int64_t a = t.get(G::AircraftType, g);
         int rank = -1;
@@ -66,7 +68,7 @@ AirGroupSortResult sortAirGroups(SharedState& st, const RecordKind& groups) {
             rank = roleRank(aircraft.get(AircraftTable::Type, int(a)));
         if (rank >= 0 && nat < NationalityCount && t.get(G::Delay, g) != 9999) {
             taken.push_back({rank, nat, a, g});
-        } else if (!empty(g)) {
+        } else {
             // Not dealt, but not lost: placed after the dealt groups of its side.
             (lowSide(nat) ? untakenLow : untakenHigh).push_back(g);
         }

@@ -138,14 +138,17 @@ TEST_F(LocationsTest, FillListsLocationsWithUnitSizesAndFillsEveryList) {
     EXPECT_EQ(button("bPage").caption(), "1-10");
     EXPECT_EQ(button("lPage").caption(), "1-5");
 
-    // The group page button follows the row the fill shows.
+    // The fill shows the row's groups; the screen button then offers the
+    // group page whatever the row holds, and the next show follows the row.
     for (int g = 1; g < G::Rows; ++g) groups().set(G::Location, g, g <= 5 ? 1 : 2);
     showScreen("bLocations");
     EXPECT_TRUE(button("lPage").enabled());
     for (int g = 1; g <= 5; ++g) groups().set(G::Location, g, 4 + g);
     showScreen("bLocations");
-    EXPECT_FALSE(button("lPage").enabled());
     EXPECT_EQ(label("l_G1").caption(), "None");
+    EXPECT_TRUE(button("lPage").enabled());
+    select(1);
+    EXPECT_FALSE(button("lPage").enabled());
 }
 
 TEST_F(LocationsTest, PageButtonsCycleThroughTheThreePagesAndOtherScreensHideThem) {
@@ -273,6 +276,22 @@ TEST_F(LocationsTest, ShowWritesEveryFieldOfTheThreePagesAndStoresNothing) {
 
     EXPECT_TRUE(snapshot() == before) << "showing stores nothing, the leader rule included";
     EXPECT_FALSE(st.UnsavedChanges);
+}
+
+TEST_F(LocationsTest, BoxesLetTheUserTypeOnlyAsManyCharactersAsTheirValuesNeed) {
+    struct Case {
+        const char* control;
+        int maxLength;  // 0: no limit
+    };
+    const Case cases[] = {
+        {"tLocationName", 20}, {"l_Capacity", 4},  {"l_Experience", 2}, {"l_Morale", 2},   {"l_Damage", 2},
+        {"l_Port", 2},         {"l_PortBuild", 2}, {"l_Airfield", 3},   {"l_AirfieldBuild", 2},
+        {"l_Forts", 2},        {"l_Delay", 0},     {"l_LocX", 0},       {"l_Supply", 0},   {"l_Fuel", 0},
+        {"l_Disabled", 2},     {"l_pDamage", 2},   {"l_sDamage", 2},    {"l_rDamage", 2},  {"l_JVic", 0},
+        {"l_Readiness", 0},    {"l_Fatigue", 2},   {"l_travel", 3},     {"l_dest", 3},     {"l_load", 0},
+        {"l_Formation", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(edit(c.control).maxLength(), c.maxLength) << c.control;
 }
 
 TEST_F(LocationsTest, StationedGroupsFillTwoPagesOfFiveAndTheGroupPageTurnsWithTheWeaponsPage) {
@@ -702,8 +721,12 @@ TEST_F(LocationsTest, InsertAndRemoveRenumberAndRefreshTheLocationLists) {
     ships().set(S::BaseLocation, 1, 20);
     groups().set(G::HQ, 1, 20);
     loc().set(L::HQ, 30, 20);
+    clearMap();
+    place(20, 7, 10, 10);
+    place(5, 1, 11, 11);
     const std::string name20 = loc().name(20);
     select(20);
+    EXPECT_EQ(combo("l_cbase").itemIndex(), 5);
     button("bInsert").click();
     EXPECT_EQ(loc().name(21), name20);
     EXPECT_EQ(loc().name(20), "");
@@ -717,11 +740,17 @@ TEST_F(LocationsTest, InsertAndRemoveRenumberAndRefreshTheLocationLists) {
     // Both location lists now hold record-list lines, still one list.
     EXPECT_EQ(combo("l_cHQ").item(21), locationLine(loc(), 21));
     EXPECT_EQ(combo("l_cbase").items(), combo("l_cHQ").items());
+    // The base list is refilled after the show: it selects nothing until
+    // the next show.
+    EXPECT_EQ(combo("l_cbase").itemIndex(), -1);
+    EXPECT_EQ(edit("l_tBase").text(), "NA");
 
     button("bRemove").click();
     EXPECT_EQ(loc().name(20), name20);
     EXPECT_EQ(ships().get(S::BaseLocation, 1), 20);
     EXPECT_EQ(combo("l_cHQ").item(20), locationLine(loc(), 20));
+    EXPECT_EQ(combo("l_cbase").itemIndex(), 5) << "Remove refills the list before its show";
+    EXPECT_EQ(edit("l_tBase").text(), "0005");
 
     // Insert that would push a record off the table is refused.
     loc().setName(3999, "Last");

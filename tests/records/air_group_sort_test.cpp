@@ -83,6 +83,20 @@ TEST_F(AirGroupSort, DealsByRoleNationalityTypeAndRowWithBothSidesAndPilotsFollo
     EXPECT_FALSE(st->copy(Kind::AirGroup).sourceValid);
 }
 
+TEST_F(AirGroupSort, EmptyRowsAreNeverDealtEvenWhenTheirZeroAircraftTypeCouldFly) {
+    // Every field of an empty row reads as nationality 0 and aircraft type
+    // 0; with a type 0 that flies as a fighter it would meet every condition.
+    db.aircraft.set(A::MaxSpeed, 0, 100);
+    group(500, 1, 5);
+    pilot(1, 5, 500);
+    pilot(2, 5, 20);  // an empty row
+    ASSERT_EQ(sortAirGroups(*st, kind), AirGroupSortResult::Sorted);
+    EXPECT_EQ(db.airGroup.name(1), "G500");
+    for (int row : {2, 500, 949, 950}) EXPECT_EQ(db.airGroup.name(row), "") << "row " << row;
+    EXPECT_EQ(db.pilot.get(P::Group, 1), 1);
+    EXPECT_EQ(db.pilot.get(P::Group, 2), 0);
+}
+
 TEST_F(AirGroupSort, TheHighSidePassesOverTheFixedSlot) {
     // One more group than the slots below the fixed one.
     const int count = AirGroupFixedSlot - AirGroupHighSideFirst + 1;

@@ -76,8 +76,9 @@ ScreenSpec locationsSpec() {
     auto b = [&](std::string_view label, std::string_view control, const Column* column, int row, int maxLength) {
         return num(label, control, column, ColB, Row(row), ColBWidth, ColBLabel, PageOne, maxLength);
     };
-    auto c = [&](std::string_view label, std::string_view control, const Column* column, int row) {
-        return num(label, control, column, ColC, Row(row), ColCWidth, ColCLabel, PageOne);
+    auto c = [&](std::string_view label, std::string_view control, const Column* column, int row,
+                 int maxLength = 0) {
+        return num(label, control, column, ColC, Row(row), ColCWidth, ColCLabel, PageOne, maxLength);
     };
     auto list2 = [](std::string_view label, std::string_view control, const Column* column, int row) {
         return F{.label = label, .control = control, .column = column, .type = F::Type::List, .left = P2Left,
@@ -126,7 +127,7 @@ ScreenSpec locationsSpec() {
                 b("Port Build:", "l_PortBuild", &L::PortBuild, 5, 2),
                 b("Airfield:", "l_Airfield", &L::Airfield, 6, 3),
                 b("AF Build:", "l_AirfieldBuild", &L::AirfieldBuild, 7, 2),
-                c("Forts:", "l_Forts", &L::Forts, 5),
+                c("Forts:", "l_Forts", &L::Forts, 5, 2),
                 locX,
                 locY,
                 b("Damage:", "l_Damage", &L::Damage, 3, 2),
@@ -252,8 +253,9 @@ public:
         WeaponsScreen::showPanels();
         form_.find<ui::Panel>(std::string(PageTwo)).hide();
         form_.find<ui::Panel>(std::string(PageThree)).hide();
-        // The group page button keeps what the fill gave it for the row: it
-        // is offered only where there is a second page to turn to.
+        // Offered whatever the row shown holds; the next show of a record
+        // decides again by its groups.
+        groupPage_->setEnabled(true);
         groupPage_->setCaption(groupPageCaption());
         form_.find<ui::Button>("bFormation").show();
         form_.find<ui::Button>("bFormationAll").show();
@@ -348,6 +350,9 @@ protected:
         // only the base list, so the two part ways until the next fill.
         auto lines = rowList("000- None", rows(), [this](int row) { return listLine(row); });
         baseList_->setItems(lines);
+        // Insert refills the base list after its show: it selects nothing
+        // until the next show. Remove refills before, Move looks again.
+        if (op == RecordOp::Insert) baseList_->setItemIndex(-1);
         if (op != RecordOp::Move) hq_.list().setItems(lines);
     }
 
@@ -438,9 +443,13 @@ private:
 
     void showUnitName(const Column& c, ui::Label& label) { label.setCaption(locationName(current(c))); }
 
-    void showFormation() {
+    void showFormation() { showValue("l_Formation", L::Formation); }
+
+    // A box's column of the current row written as the program's own
+    // text: its change event stores nothing.
+    void showValue(const char* control, const Column& c) {
         DisplayGuard guard(host());
-        form_.find<ui::Edit>("l_Formation").setText(format("%lld", static_cast<long long>(current(L::Formation))));
+        form_.find<ui::Edit>(control).setText(format("%lld", static_cast<long long>(current(c))));
     }
 
     // The suffix list of the current row's type: "000- None", then the
@@ -537,9 +546,8 @@ private:
         baseText_ = baseBox_->text();
         baseList_->setItemIndex(n);
         if (!moveOnto(n)) return;
-        DisplayGuard guard(host());
-        form_.find<ui::Edit>("l_LocX").setText(format("%lld", static_cast<long long>(current(L::LocX))));
-        form_.find<ui::Edit>("l_LocY").setText(format("%lld", static_cast<long long>(current(L::LocY))));
+        showValue("l_LocX", L::LocX);
+        showValue("l_LocY", L::LocY);
     }
 
     void SelectLocationNearBase(ui::Component* sender) {
