@@ -31,8 +31,13 @@ TFFind::TFFind(ui::Application& app, Program& prog)
 }
 
 // Every showing starts with an empty text, which finds row 0 (whose name is
-// normally empty) and shows it with no line selected.
-void TFFind::ShowForm(ui::Component*) { searchItem_.setText(""); }
+// normally empty) and shows it with no line selected: also the first
+// showing, whose text is empty already and so raises no change.
+void TFFind::ShowForm(ui::Component* sender) {
+    const bool wasEmpty = searchItem_.text().empty();
+    searchItem_.setText("");
+    if (wasEmpty) Change(sender);
+}
 
 void TFFind::Change(ui::Component* sender) {
     TFMain& main = *program.FMain;

@@ -61,6 +61,8 @@ TEST_F(FindTest, OpeningClearsTheTextAndShowsRowZeroAndEnterClosesIt) {
     st.db.device.setName(0, "");
     select(12);
     open();
+    EXPECT_EQ(list().itemIndex(), -1) << "the first opening shows row 0 too";
+    select(12);
     search().userSetText("Yam");
     EXPECT_EQ(st.DeviceSelection, 40);
     search().pressKey(13);
