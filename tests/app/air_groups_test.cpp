@@ -671,10 +671,9 @@ TEST_F(AirGroupsTest, PanelIsTidyAndRendersInBothModes) {
     groups().set(G::Location, 12, 12);
     groups().set(G::Location, 13, 4012);
     main().show();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
     for (auto [row, mode] : {std::pair{12, "base"}, std::pair{13, "ship"}}) {
         select(row);
-        const std::string path = (dir / (std::string("vesk-airgroups-") + mode + ".png")).string();
+        const std::string path = pngPath(std::string("airgroups-") + mode);
         ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }
