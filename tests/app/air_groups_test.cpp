@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/find_form.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
@@ -388,6 +389,28 @@ TEST_F(CommanderTest, ATypedCommanderIsTakenFromShipsAndLocationsOnlyWhenCommitt
     edit("g_tLeader").focus();
     edit("g_Exp").focus();
     EXPECT_EQ(leading(), all);
+}
+
+// Going to another window (the Find dialog left open beside the main one)
+// is leaving the box too: the typed commander is taken before the dialog
+// shows another group, and only once.
+TEST_F(CommanderTest, ATypedCommanderIsTakenWhenTheDesignerGoesToAnotherWindow) {
+    groups().setName(60, "Findme");
+    main().show();
+    click("bFindItem");
+    TFFind& dialog = *program->FFind;
+    program->app.activate(&main());
+    select(40);
+    edit("g_tLeader").userSetText("123");
+    program->app.activate(&dialog);
+    EXPECT_EQ(leading(), (std::vector<int>{1, 12}));
+    dialog.find<ui::Edit>("SearchItem").userSetText("Findme");
+    EXPECT_EQ(st.AirGroupSelection, 59);
+    EXPECT_EQ(groups().get(G::Commander, 40), 123);
+
+    lead(123, 5, 9);
+    dialog.close();
+    EXPECT_EQ(leading(), (std::vector<int>{1, 12, 123})) << "taken once, not again when the box is left";
 }
 
 TEST_F(CommanderTest, AChosenCommanderIsTakenAtOnceEvenWhenChosenAgain) {
