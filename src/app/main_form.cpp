@@ -43,6 +43,13 @@ TFMain::TFMain(ui::Application& app, Program& prog)
     for (const ScreenEntry& e : screenTable()) screens_.push_back(e.make(*this));
     onCreate = [this](ui::Component* s) { CreateMain(s); };
     onCloseQuery = [this](ui::Component* s, bool& canClose) { CloseQuery(s, canClose); };
+    // Going to another window (the Find dialog beside this one, a dialog
+    // that loads another slot) is finishing with the box being typed in, as
+    // leaving it is: a number typed there is committed against the record
+    // and the data it was typed for, before anything else is shown.
+    onDeactivate = [this](ui::Component*) {
+        if (ui::Control* c = activeControl()) FieldCommitted(c);
+    };
 }
 
 TFMain::~TFMain() = default;

@@ -62,6 +62,19 @@ void clearRows(Table& t, const RecordKind& rk, int first, int count, bool withCo
     });
 }
 
+bool allZero(const std::uint8_t* p, std::size_t n) {
+    return std::all_of(p, p + n, [](std::uint8_t b) { return b == 0; });
+}
+
+// Whether moving `moved` rows of a column from row `from` to row `to` and
+// then clearing `cleared` rows from row `clearedAt` changes any byte: among
+// the blank rows at a table's end an Insert or a Remove only moves zeros.
+bool shiftChanges(const Table& t, const Column& c, int from, int to, int moved, int clearedAt, int cleared) {
+    const std::size_t bpr = c.bytesPerRow();
+    if (moved > 0 && std::memcmp(t.at(c, to), t.at(c, from), bpr * std::size_t(moved)) != 0) return true;
+    return cleared > 0 && !allZero(t.at(c, clearedAt), bpr * std::size_t(cleared));
+}
+
 // `ignore`, when set, is a column whose value does not count (a block head's
 // own count, which the operation uses up anyway).
 bool rowIsBlank(const Table& t, const RecordKind& rk, int row, const Column* ignore = nullptr) {
@@ -73,7 +86,7 @@ bool rowIsBlank(const Table& t, const RecordKind& rk, int row, const Column* ign
             return;
         }
         const std::uint8_t* p = t.at(c, row);
-        blank = std::all_of(p, p + c.bytesPerRow(), [](std::uint8_t b) { return b == 0; });
+        blank = allZero(p, c.bytesPerRow());
     });
     return blank;
 }
@@ -121,6 +134,14 @@ bool isHeadRow(const Table& t, const RecordKind& rk, int p) {
     if (!rk.block.enabled || p < 1 || p >= t.rows()) return false;
     return rk.block.headColumn ? t.get(*rk.block.headColumn, p) < 1
                                : t.data()[std::size_t(NameLength) * std::size_t(p)] == 0;
+}
+
+// A head row's count is used up by the operation that takes its block:
+// it becomes 0. Returns whether it held anything else.
+bool useUpCount(Table& t, const RecordKind& rk, int p) {
+    if (!isHeadRow(t, rk, p) || t.get(*rk.block.countColumn, p) == 0) return false;
+    t.set(*rk.block.countColumn, p, 0);
+    return true;
 }
 
 }  // namespace
@@ -171,11 +192,14 @@ InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::strin
     }
 
     // The head uses its count up, whatever it held.
-    if (isHeadRow(t, rk, p)) t.set(*rk.block.countColumn, p, 0);
-    rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapInsert(r, n, v, p, k); });
+    bool changed = useUpCount(t, rk, p);
+    changed = rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) {
+                  return mapInsert(r, n, v, p, k);
+              }) || changed;
     const int moved = rows - p - k;
     forEachCarried(rk, false, [&](const Column& c) {
         const std::size_t bpr = c.bytesPerRow();
+        changed = changed || shiftChanges(t, c, p, p + k, moved, p, k);
         if (moved > 0) std::memmove(t.at(c, p + k), t.at(c, p), bpr * std::size_t(moved));
         std::memset(t.at(c, p), 0, bpr * std::size_t(k));
     });
@@ -185,7 +209,7 @@ InsertResult insertRows(SharedState& st, const RecordKind& rk, int p, std::strin
         cs.source += k;
         if (cs.source > rows - 1) cs.sourceValid = false;  // pushed off the table
     }
-    st.UnsavedChanges = true;
+    if (changed) st.UnsavedChanges = true;
     return InsertResult::Inserted;
 }
 
@@ -194,11 +218,14 @@ bool removeRows(SharedState& st, const RecordKind& rk, int p) {
     const int rows = t.rows();
     if (p < 1 || p > rows - 1) return false;
     const int k = blockLength(st, rk, p);
-    if (isHeadRow(t, rk, p)) t.set(*rk.block.countColumn, p, 0);
+    bool changed = useUpCount(t, rk, p);
 
-    rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) { return mapRemove(r, n, v, p, k); });
+    changed = rewriteReferences(st, rk, [&](const ReferenceRule& r, int n, std::int64_t v) {
+                  return mapRemove(r, n, v, p, k);
+              }) || changed;
     const int moved = rows - p - k;
     forEachCarried(rk, false, [&](const Column& c) {
+        changed = changed || shiftChanges(t, c, p + k, p, moved, rows - k, k);
         if (moved > 0) std::memmove(t.at(c, p), t.at(c, p + k), std::size_t(c.bytesPerRow()) * std::size_t(moved));
     });
     clearRows(t, rk, rows - k, k, false);
@@ -210,7 +237,7 @@ bool removeRows(SharedState& st, const RecordKind& rk, int p) {
         else
             cs.source -= k;
     }
-    st.UnsavedChanges = true;
+    if (changed) st.UnsavedChanges = true;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/find_form.h"
 #include "app_fixture.h"
 #include "data/layouts.h"
 #include "data/numtext.h"
@@ -390,6 +391,28 @@ TEST_F(CommanderTest, ATypedCommanderIsTakenFromShipsAndLocationsOnlyWhenCommitt
     EXPECT_EQ(leading(), all);
 }
 
+// Going to another window (the Find dialog left open beside the main one)
+// is leaving the box too: the typed commander is taken before the dialog
+// shows another group, and only once.
+TEST_F(CommanderTest, ATypedCommanderIsTakenWhenTheDesignerGoesToAnotherWindow) {
+    groups().setName(60, "Findme");
+    main().show();
+    click("bFindItem");
+    TFFind& dialog = *program->FFind;
+    program->app.activate(&main());
+    select(40);
+    edit("g_tLeader").userSetText("123");
+    program->app.activate(&dialog);
+    EXPECT_EQ(leading(), (std::vector<int>{1, 12}));
+    dialog.find<ui::Edit>("SearchItem").userSetText("Findme");
+    EXPECT_EQ(st.AirGroupSelection, 59);
+    EXPECT_EQ(groups().get(G::Commander, 40), 123);
+
+    lead(123, 5, 9);
+    dialog.close();
+    EXPECT_EQ(leading(), (std::vector<int>{1, 12, 123})) << "taken once, not again when the box is left";
+}
+
 TEST_F(CommanderTest, AChosenCommanderIsTakenAtOnceEvenWhenChosenAgain) {
     combo("g_cLeader").pick(12);
     EXPECT_EQ(groups().get(G::Commander, 40), 12);
@@ -671,10 +694,9 @@ TEST_F(AirGroupsTest, PanelIsTidyAndRendersInBothModes) {
     groups().set(G::Location, 12, 12);
     groups().set(G::Location, 13, 4012);
     main().show();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
     for (auto [row, mode] : {std::pair{12, "base"}, std::pair{13, "ship"}}) {
         select(row);
-        const std::string path = (dir / (std::string("vesk-airgroups-") + mode + ".png")).string();
+        const std::string path = pngPath(std::string("airgroups-") + mode);
         ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
     }

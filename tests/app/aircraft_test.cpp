@@ -582,7 +582,7 @@ TEST_F(AircraftTest, ScreenRenders) {
     markSlots(12);
     main().show();
     select(12);
-    const std::string path = (std::filesystem::temp_directory_path() / "vesk-aircraft.png").string();
+    const std::string path = pngPath("aircraft");
     ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

@@ -380,7 +380,7 @@ TEST_F(LeadersTest, BrowsingEveryLeaderSavesTheSameFiles) {
 TEST_F(LeadersTest, PanelRendersToPng) {
     main().show();
     select(40);
-    const std::string path = (std::filesystem::temp_directory_path() / "vesk-leaders.png").string();
+    const std::string path = pngPath("leaders");
     ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

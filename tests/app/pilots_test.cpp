@@ -415,7 +415,7 @@ TEST_F(PilotsTest, PanelRendersToPng) {
     pilots().set(P::Command, 30, 12);
     main().show();
     select(30);
-    const std::string path = (std::filesystem::temp_directory_path() / "vesk-pilots.png").string();
+    const std::string path = pngPath("pilots");
     ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

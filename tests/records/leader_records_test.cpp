@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -135,6 +136,39 @@ TEST_F(LeaderRecords, InsertRefusesToDropANamedLastLeader) {
     EXPECT_NE(why.find("leader"), std::string::npos) << why;
     EXPECT_TRUE(sameBytes(*before, db));
     EXPECT_FALSE(st->UnsavedChanges);
+}
+
+// Among the blank rows at the end of the table an Insert or a Remove may
+// shift nothing but zeros: it changes no byte and marks no change. A row with
+// data past p, or a reference past p, does change.
+TEST_F(LeaderRecords, InsertAndRemoveMarkAChangeOnlyWhenAByteChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(Database&)> setUp;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"blank rows only", [](Database&) {}, false},
+        {"a named leader after p", [](Database& d) { d.leader.setName(19500, "Koga"); }, true},
+        {"a delay after p", [](Database& d) { d.leader.set(L::Delay, 19500, 3); }, true},
+        {"a pilot naming a leader after p", [](Database& d) { d.pilot.set(PilotTable::Command, 7, 19500); }, true},
+        {"a stamp after p, which no operation moves", [](Database& d) { d.leader.set(L::SlotStamp, 19500, 9); },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const bool insert : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.what << (insert ? ", insert" : ", remove"));
+            auto fresh = std::make_unique<SharedState>();
+            c.setUp(fresh->db);
+            const auto before = std::make_unique<Database>(fresh->db);
+            if (insert)
+                ASSERT_EQ(insertRows(*fresh, leaderRecords(), 19000), InsertResult::Inserted);
+            else
+                ASSERT_TRUE(removeRows(*fresh, leaderRecords(), 19000));
+            EXPECT_EQ(!sameBytes(*before, fresh->db), c.changes);
+            EXPECT_EQ(fresh->UnsavedChanges, c.changes);
+        }
+    }
 }
 
 }  // namespace
