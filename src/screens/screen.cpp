@@ -190,7 +190,7 @@ void Screen::buildPanel() {
             pairs_.push_back(std::make_unique<ReferencePair>(*this, s, box, list));
         }
     }
-    // Pairs in the order of the spec, whatever their places.
+    // Pairs in the order of ScreenSpec::pairs, whatever their places.
     std::vector<std::unique_ptr<ReferencePair>> ordered;
     for (const PairSpec& s : spec_.pairs)
         for (auto& p : pairs_)

@@ -104,17 +104,18 @@ public:
     ui::ComboBox& list() const { return list_; }
 
     // The stored value the pair shows, and how a number is stored. By
-    // default the spec's column of the current row; a screen whose pair
+    // default the PairSpec's column of the current row; a screen whose pair
     // stores elsewhere (a column chosen by a mode, a base added) replaces
     // them.
     std::function<std::int64_t()> read;
     std::function<void(int)> store;
-    // The largest number the box takes: the spec's, unless the screen makes
-    // it depend on a mode (a box naming rows of one table or another).
+    // The largest number the box takes: the PairSpec's maxValue, unless the
+    // screen makes it depend on a mode (a box naming rows of one table or
+    // another).
     std::function<int()> limit;
     // Runs for a committed typed number and for every choice; may be empty.
     std::function<void(int)> rule;
-    // What a choice writes into the box; empty: the number in the spec's
+    // What a choice writes into the box; empty: the number in the PairSpec's
     // box format.
     std::function<std::string(int)> choiceText;
 

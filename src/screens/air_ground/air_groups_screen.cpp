@@ -30,7 +30,7 @@ constexpr int BaseLeft = 479, ShipLeft = 529, RadioWidth = 46;
 constexpr int Num1 = PairBox, Num2 = 411, Num3 = 531;
 constexpr int Row(int i) { return 5 + 25 * i; }
 
-// The pairs, in the order of the spec's pair list.
+// The pairs, in the order of ScreenSpec::pairs.
 enum PairIndex : std::size_t { AircraftPair, CommanderPair, HQPair, TargetPair, PlacePair };
 
 ScreenSpec airGroupsSpec() {
