@@ -65,7 +65,7 @@ public:
 protected:
     // Only the fill rebuilds the group list: a renamed air group shows
     // here at the next fill.
-    void fillReferenceLists() override { pair(0).list().setItems(rowList("000 - None", st().db.airGroup)); }
+    void fillReferenceLists() override { pair(0).list().setItems(referenceList(st().db.airGroup)); }
 
     void showExtras() override { showLeader(); }
 

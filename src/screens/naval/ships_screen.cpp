@@ -148,7 +148,7 @@ public:
 protected:
     void fillReferenceLists() override {
         nation_.setItems(nationalityItems());
-        type_.setItems(rowList("000 - None", st().db.shipClass));
+        type_.setItems(referenceList(st().db.shipClass));
         captain_.list().setItems(rowList("Random", st().db.leader));
         baseItems_ = rowList("Delayed", st().db.location);
         WeaponsScreen::fillReferenceLists();
