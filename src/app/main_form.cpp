@@ -47,9 +47,7 @@ TFMain::TFMain(ui::Application& app, Program& prog)
     // that loads another slot) is finishing with the box being typed in, as
     // leaving it is: a number typed there is committed against the record
     // and the data it was typed for, before anything else is shown.
-    onDeactivate = [this](ui::Component*) {
-        if (ui::Control* c = activeControl()) FieldCommitted(c);
-    };
+    onDeactivate = [this](ui::Component*) { commitFieldBeingTyped(); };
 }
 
 TFMain::~TFMain() = default;
@@ -228,7 +226,7 @@ void TFMain::buildMenus() {
     // shown again, and before a save writes them).
     auto command = [this](void (TFMain::*handler)(ui::Component*)) {
         return [this, handler](ui::Component* s) {
-            if (ui::Control* typing = activeControl()) FieldCommitted(typing);
+            commitFieldBeingTyped();
             (this->*handler)(s);
         };
     };
@@ -383,6 +381,10 @@ void TFMain::DataChanged(ui::Component* sender, int) {
     // screen is current.
     for (const auto& s : screens_)
         if (s->keyUpChange(sender)) return;
+}
+
+void TFMain::commitFieldBeingTyped() {
+    if (ui::Control* typing = activeControl()) FieldCommitted(typing);
 }
 
 void TFMain::FieldCommitted(ui::Component* sender) {

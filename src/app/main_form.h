@@ -136,6 +136,9 @@ private:
     void buildControls();
     void buildMenus();
     void buildTitleScreen();
+    // The focused control committed, as leaving it would: a command that
+    // takes no focus, or another window, then acts on what was typed.
+    void commitFieldBeingTyped();
     // The screen that owns `sender` as its name edit, or nullptr.
     Screen* screenOfNameEdit(ui::Component* sender) const;
 
