@@ -190,16 +190,6 @@ TEST_F(AirGroupsTest, AGroupShowsInEveryControl) {
     EXPECT_EQ(combo("g_cLocation").itemIndex(), 12);
     EXPECT_EQ(edit("g_tLocation").text(), "0012");
 
-    // Aboard ship none is no place: shown at base 0, and stored so.
-    groups().set(G::Location, 14, 4000);
-    select(g);
-    select(14);
-    EXPECT_TRUE(radio("g_Base").checked());
-    EXPECT_EQ(combo("g_cLocation").count(), 4000);
-    EXPECT_EQ(combo("g_cLocation").itemIndex(), 0);
-    EXPECT_EQ(edit("g_tLocation").text(), "0000");
-    EXPECT_EQ(place(14), 0);
-
     // Values beyond every list show no item and stay.
     groups().set(G::Kamikaze, 15, -1);
     groups().set(G::Nationality, 15, 20);
@@ -238,6 +228,40 @@ TEST_F(AirGroupsTest, ShowingStoresNothing) {
     EXPECT_FALSE(st.UnsavedChanges);
     EXPECT_EQ(st.db.ship.get(ShipTable::Captain, 3), 25);
     EXPECT_EQ(st.db.location.get(LocationTable::Leader, 9), 25);
+}
+
+// Aboard ship none (4000) is no place: a group there shows at base 0 and is
+// stored so. That tidies the data, it is no edit of the designer's, so it
+// does not make closing ask to save; what the designer types still does.
+TEST_F(AirGroupsTest, ShowingAGroupAboardShipNoneStoresNoneWithoutMarkingAChange) {
+    select(12);
+    groups().set(G::Location, 12, 4012);
+    groups().set(G::Location, 14, 4000);
+    groups().set(G::Location, 15, 4000);
+    st.UnsavedChanges = false;
+
+    // By a show, coming from a group aboard a ship.
+    select(12);
+    select(14);
+    EXPECT_TRUE(radio("g_Base").checked());
+    EXPECT_EQ(combo("g_cLocation").count(), 4000);
+    EXPECT_EQ(combo("g_cLocation").itemIndex(), 0);
+    EXPECT_EQ(edit("g_tLocation").text(), "0000");
+    EXPECT_EQ(place(14), 0);
+    EXPECT_FALSE(st.UnsavedChanges);
+
+    // By the fill of a return to the screen.
+    select(15);
+    groups().set(G::Location, 15, 4000);
+    showScreen("bDevice");
+    showScreen("bAirGroups");
+    EXPECT_EQ(place(15), 0);
+    EXPECT_EQ(edit("g_tLocation").text(), "0000");
+    EXPECT_FALSE(st.UnsavedChanges);
+
+    edit("g_tLocation").userSetText("7");
+    EXPECT_EQ(place(15), 7);
+    EXPECT_TRUE(st.UnsavedChanges);
 }
 
 TEST_F(AirGroupsTest, ReferenceBoxesClampToTheirTable) {

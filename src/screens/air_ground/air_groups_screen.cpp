@@ -211,10 +211,11 @@ private:
 
     // The place's mode follows the shown group: its button checked and its
     // list in the place list. Aboard ship none is no place at all, and is
-    // stored as such.
+    // stored as such; that tidies what the data files hold, no user edit,
+    // so it leaves UnsavedChanges alone.
     void showPlaceMode() {
         const int row = currentRow();
-        if (table().get(G::Location, row) == ShipLocationBase) storeValue(st(), table(), G::Location, row, 0);
+        if (table().get(G::Location, row) == ShipLocationBase) table().set(G::Location, row, 0);
         const bool ship = table().get(G::Location, row) > ShipLocationBase;
         ui::RadioButton& mode = ship ? ship_ : base_;
         if (!placeListStale_ && mode.checked()) return;
