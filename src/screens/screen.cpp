@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "data/numtext.h"
 
@@ -126,8 +127,8 @@ void Screen::buildPanel() {
     nameEdit_->setMaxLength(NameLength);
     host_.bind(*nameEdit_, ScreenHost::Binding::Name);
 
-    // Created column by column, top to bottom, which is also the tab order;
-    // a pair is placed by its box.
+    // Created column by column, top to bottom, which is also the tab order
+    // unless the table names one; a pair is placed by its box.
     // Panels in the order the table first names them, the record panel first.
     std::vector<std::string_view> panelOrder{std::string_view{}};
     auto panelRank = [&](std::string_view name) {
@@ -198,6 +199,22 @@ void Screen::buildPanel() {
     pairs_ = std::move(ordered);
     for (const FieldSpec& f : spec_.fields) controls_.push_back(&form.find<ui::Control>(std::string(f.control)));
     for (const RadioSpec& r : spec_.radios) radios_.push_back(&form.find<ui::RadioButton>(std::string(r.control)));
+    if (!spec_.tabOrder.empty()) applyTabOrder();
+}
+
+void Screen::applyTabOrder() {
+    std::vector<std::string_view> built{spec_.nameEdit};
+    for (const FieldSpec& f : spec_.fields) built.push_back(f.control);
+    for (const PairSpec& p : spec_.pairs) built.insert(built.end(), {p.box, p.list});
+    for (const RadioSpec& r : spec_.radios) built.push_back(r.control);
+    // A control left out would keep its creation place among the others
+    // and turn up somewhere in the middle of the walk.
+    if (!std::is_permutation(built.begin(), built.end(), spec_.tabOrder.begin(), spec_.tabOrder.end()))
+        throw std::logic_error("screen " + std::string(spec_.caption) +
+                               ": the tab order must name each control of its panel once");
+    std::vector<ui::Control*> order;
+    for (std::string_view name : spec_.tabOrder) order.push_back(&host_.form().find<ui::Control>(std::string(name)));
+    host_.form().setTabOrder(order);
 }
 
 ui::Label& Screen::addCaption(ui::Panel& on, std::string_view text, int controlLeft, int top, int width) const {

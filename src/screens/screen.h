@@ -88,6 +88,11 @@ struct ScreenSpec {
     const RecordKind* records;
     std::vector<PairSpec> pairs = {};
     std::vector<RadioSpec> radios = {};
+    // The order Tab walks the controls the table builds (the name edit, the
+    // fields, both controls of each pair, the radio buttons), each named
+    // once. Empty: the order they are built in, column by column, top to
+    // bottom.
+    std::vector<std::string_view> tabOrder = {};
 };
 
 enum class RecordOp { Insert, Remove, Paste, Move };
@@ -230,6 +235,7 @@ protected:
 
 private:
     void buildPanel();
+    void applyTabOrder();
     void refresh(ui::Component* sender, RecordOp op);
 
     ScreenHost& host_;

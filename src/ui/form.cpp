@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include "ui/application.h"
 
 namespace vesk::ui {
@@ -117,19 +119,33 @@ bool Form::dialogKey(int key) {
 }
 
 void Form::selectNext(Control* from, bool forward) {
-    const int n = static_cast<int>(order_.size());
+    const int n = static_cast<int>(tabOrder_.size());
     if (n == 0) return;
     int at = n - 1;
     for (int i = 0; i < n; ++i)
-        if (order_[static_cast<size_t>(i)] == from) at = i;
+        if (tabOrder_[static_cast<size_t>(i)] == from) at = i;
     if (!from && !forward) at = 0;
     for (int step = 1; step <= n; ++step) {
-        Control* c = order_[static_cast<size_t>(((at + (forward ? step : -step)) % n + n) % n)];
+        Control* c = tabOrder_[static_cast<size_t>(((at + (forward ? step : -step)) % n + n) % n)];
         if (c->canFocus()) {
             setFocus(c);
             return;
         }
     }
+}
+
+void Form::setTabOrder(const std::vector<Control*>& group) {
+    std::vector<std::size_t> places;
+    for (Control* c : group) {
+        const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), c);
+        if (it == tabOrder_.end())
+            throw std::logic_error("form " + name() + ": tab order names a control of another form");
+        places.push_back(static_cast<std::size_t>(it - tabOrder_.begin()));
+    }
+    std::sort(places.begin(), places.end());
+    if (std::adjacent_find(places.begin(), places.end()) != places.end())
+        throw std::logic_error("form " + name() + ": tab order names a control twice");
+    for (std::size_t i = 0; i < group.size(); ++i) tabOrder_[places[i]] = group[i];
 }
 
 void Form::pressEnter() {
@@ -173,6 +189,7 @@ void Form::registerName(Component& c) {
 void Form::adopt(std::unique_ptr<Control> control) {
     registerName(*control);
     order_.push_back(control.get());
+    tabOrder_.push_back(control.get());
     controls_.push_back(std::move(control));
     notify(Change::Children);  // a renderer builds the newcomer
 }
@@ -183,7 +200,7 @@ void Form::fireCreate() {
 
 void Form::activated() {
     if (!activeControl_) {
-        for (Control* c : order_)
+        for (Control* c : tabOrder_)
             if (c->canFocus()) {
                 setFocus(c);
                 break;

@@ -75,7 +75,8 @@ public:
     // Modeless show: when hidden, becomes visible (OnShow); then becomes the
     // active form (OnDeactivate of the previous one, OnActivate), also when
     // it was already visible but not active. The first activation focuses
-    // the first control that can take the focus when none has it.
+    // the first control in tab order that can take the focus when none has
+    // it.
     void show();
     // Hides without asking; the main form becomes active again when it is
     // visible and this form was active.
@@ -106,8 +107,15 @@ public:
     // Returns whether a button took the key.
     bool dialogKey(int key);
     // Tab / Shift+Tab: focuses the next (previous) control after from that
-    // can take the focus, in creation order, wrapping around.
+    // can take the focus, in tab order, wrapping around.
     void selectNext(Control* from, bool forward = true);
+    // The tab order is the creation order until a group of controls is
+    // given an order of its own: they are walked in the order listed, in
+    // the places they held among themselves, so what comes before the first
+    // of them and after the last stays. Throws std::logic_error for a
+    // control of another form or one listed twice.
+    void setTabOrder(const std::vector<Control*>& group);
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Creates a control on this form (parent nullptr) or on a panel of it.
     // Names must be unique within the form; the empty name is allowed for
@@ -134,7 +142,7 @@ public:
     }
     Component* findComponent(const std::string& name) const;
 
-    // Controls in creation order (also the tab order).
+    // Controls in creation order.
     const std::vector<Control*>& controls() const { return order_; }
 
     // The menu bar, created on first use.
@@ -172,6 +180,7 @@ private:
     Control* activeControl_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> order_;
+    std::vector<Control*> tabOrder_;
     std::unordered_map<std::string, Component*> names_;
     std::unique_ptr<MainMenu> menu_;
 };

@@ -127,5 +127,34 @@ TEST_F(RealWindow, LoadDialogShowsItsDefaultButtonAndTheKeyboardFocus) {
     EXPECT_FALSE(dialog.visible());
 }
 
+// The Tab key in the real window follows the ships panel's own order, and
+// Shift+Tab walks it back; the widget with Qt's focus is the one the form
+// focused.
+TEST_F(RealWindow, TabKeysWalkTheShipsPanelInItsOrder) {
+    loadSlot();
+    showScreen("bShips");
+    render();
+    struct Step {
+        const char* from;
+        bool back;
+        const char* to;
+    };
+    const Step steps[] = {
+        {"tShipName", false, "s_Type"}, {"s_Type", false, "s_tCaptain"}, {"s_Fuel", false, "s_Delay"},
+        {"s_TF", false, "s_Sunk"},      {"s_Sunk", true, "s_TF"},        {"s_tCaptain", true, "s_Type"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.from);
+        find<ui::Control>(step.from).focus();
+        settle();
+        QTest::keyClick(render().widget(find<ui::Control>(step.from)), step.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        step.back ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+        ui::Control& to = find<ui::Control>(step.to);
+        EXPECT_TRUE(to.focused());
+        EXPECT_TRUE(render().widget(to)->hasFocus());
+    }
+}
+
 }  // namespace
 }  // namespace vesk::apptest

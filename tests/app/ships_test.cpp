@@ -258,6 +258,37 @@ TEST_F(ShipsTest, GroupsAboardShowTheFirstFourByRowWithTheirAircraft) {
     EXPECT_EQ(label("s_G1"), "Nowhere");
 }
 
+// Tab walks the panel in its own order, not the order its columns are laid
+// out in; Shift+Tab walks it back. What lies before and after the panel is
+// reached as from any other panel.
+TEST_F(ShipsTest, TabWalksThePanelInItsOwnOrderAndShiftTabWalksItBack) {
+    const std::vector<std::string> panel{
+        "tShipName", "s_Type",    "s_tCaptain",  "s_Flooding", "s_expNight", "s_expDay",
+        "s_Fires",   "s_Damage",  "s_Fuel",      "s_Delay",    "s_tLocation", "s_cCaptain",
+        "s_cLocation", "s_Base",  "s_TF",        "s_Sunk",     "s_cNat"};
+    const auto before = snapshot();
+    auto walk = [&](const std::string& from, bool forward) {
+        find<ui::Control>(from).focus();
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < panel.size(); ++i) {
+            ui::Control& at = *main().activeControl();
+            if (forward)
+                at.pressKey(ui::Key::Tab);
+            else
+                main().selectNext(&at, false);
+            names.push_back(main().activeControl()->name());
+        }
+        return names;
+    };
+    std::vector<std::string> forward(panel.begin() + 1, panel.end());
+    forward.push_back("bDevice");  // the screen buttons follow the record panels
+    EXPECT_EQ(walk("tShipName", true), forward);
+    std::vector<std::string> back(panel.rbegin() + 1, panel.rend());
+    back.push_back("w_Armor10");  // the weapons panel's last box precedes them
+    EXPECT_EQ(walk("s_cNat", false), back);
+    EXPECT_TRUE(snapshot() == before) << "walking the panel stores nothing";
+}
+
 TEST_F(ShipsTest, FieldsStoreTheirColumnWidth) {
     plainShip(12);
     select(12);

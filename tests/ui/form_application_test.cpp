@@ -114,6 +114,30 @@ TEST(Form, FirstActivationFocusesFirstFocusableControl) {
     EXPECT_EQ(r.main.activeControl(), &r.main.other);
 }
 
+TEST(Form, AGroupGivenATabOrderIsWalkedInThePlacesItHeld) {
+    Rig r;
+    LoggedForm& f = r.main;
+    // Created: edit, other, combo, list, r1, r2 (on the panel), r3, button.
+    f.setTabOrder({&f.combo, &f.edit, &f.other});
+    auto walk = [&](bool forward) {
+        std::vector<std::string> names;
+        f.button.focus();
+        for (int i = 0; i < 8; ++i) {
+            f.selectNext(f.activeControl(), forward);
+            names.push_back(f.activeControl()->name());
+        }
+        return names;
+    };
+    EXPECT_EQ(walk(true), (std::vector<std::string>{"combo", "edit", "other", "list", "r1", "r2", "r3", "button"}));
+    EXPECT_EQ(walk(false), (std::vector<std::string>{"r3", "r2", "r1", "list", "other", "edit", "combo", "button"}));
+    r.dialog.setTabOrder({&r.dialog.other, &r.dialog.edit});
+    r.dialog.show();
+    EXPECT_EQ(r.dialog.activeControl(), &r.dialog.other) << "the first activation focuses the first in tab order";
+
+    EXPECT_THROW(f.setTabOrder({&f.edit, &r.dialog.other}), std::logic_error);
+    EXPECT_THROW(f.setTabOrder({&f.edit, &f.other, &f.edit}), std::logic_error);
+}
+
 TEST(Form, OuterSizeAddsFrameCaptionAndMenu) {
     Application app;
     Form& f = app.createForm<Form>("F");

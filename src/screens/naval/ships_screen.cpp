@@ -71,6 +71,9 @@ ScreenSpec shipsSpec() {
             {.control = "s_Base", .caption = "Base", .left = 260, .top = 180, .width = 50, .checked = true},
             {.control = "s_TF", .caption = "Task Force", .left = 310, .top = 180, .width = 76},
         },
+        .tabOrder = {"tShipName", "s_Type", "s_tCaptain", "s_Flooding", "s_expNight", "s_expDay",
+                     "s_Fires", "s_Damage", "s_Fuel", "s_Delay", "s_tLocation", "s_cCaptain",
+                     "s_cLocation", "s_Base", "s_TF", "s_Sunk", "s_cNat"},
     };
 }
 
