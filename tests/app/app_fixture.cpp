@@ -68,12 +68,6 @@ void ensureQApplication() {
     ui::QtRenderer::applyApplicationFont();
 }
 
-std::string pngPath(const std::string& name) {
-    const char* dir = std::getenv("VESK_PNG_DIR");
-    const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
-    return (base / ("vesk-" + name + ".png")).string();
-}
-
 namespace {
 
 // The width a caption takes in the application's font.

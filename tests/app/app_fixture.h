@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "app/program.h"
 #include "data/state.h"
+#include "pictures.h"
 #include "screens/screen_table.h"
 
 namespace vesk::apptest {
@@ -24,9 +25,7 @@ const std::filesystem::path& sampleDirectory();
 void ensureQApplication();
 // Whether `text` shows whole in the text box the window draws for `box`.
 bool showsWhole(const ui::Edit& box, const std::string& text);
-// Where a test writes the picture `name`, to be looked at: vesk-<name>.png
-// in $VESK_PNG_DIR, or in the system's temporary directory.
-std::string pngPath(const std::string& name);
+using ::vesk::test::pngPath;
 
 class AppTest : public ::testing::Test {
 protected:

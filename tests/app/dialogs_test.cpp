@@ -525,7 +525,7 @@ TEST_F(DialogsTest, SaveAsFailuresKeepTheOldFilesAndReportThem) {
 }
 
 // Renders both dialogs over a directory of generated slots, to be looked
-// at. The files go to $VESK_PNG_DIR, or to the system's temporary directory.
+// at. The files go where pngPath puts them.
 TEST_F(DialogsTest, DialogsRenderToPng) {
     ScratchDir dir;
     ASSERT_TRUE(writeSampleSlot(dir.path(), 27, 27, "Generated slot twenty-seven"));

@@ -1,6 +1,6 @@
 // Renders the main window with Qt (offscreen) to PNG files, to be looked at:
 // the title screen and each built screen over a generated slot. The files
-// go to $VESK_PNG_DIR, or to the system's temporary directory.
+// go where pngPath puts them (pictures/ in the build directory).
 #include <filesystem>
 
 #include "app_fixture.h"

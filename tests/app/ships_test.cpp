@@ -822,9 +822,8 @@ TEST_F(ShipsTest, PanelsAreTidyAndRenderOnBothPages) {
     ships().set(S::TaskForce, 12, 4);
     main().show();
     select(12);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
     for (int page = 1; page <= 2; ++page) {
-        const std::string path = (dir / ("vesk-ships-page" + std::to_string(page) + ".png")).string();
+        const std::string path = pngPath("ships-page" + std::to_string(page));
         ASSERT_TRUE(ui::renderToPng(main(), path)) << path;
         EXPECT_GT(std::filesystem::file_size(path), 1000u);
         nextPage();

@@ -22,6 +22,7 @@
 #include <functional>
 #include <set>
 
+#include "pictures.h"
 #include "qt_list_popup_check.h"
 #include "ui/qt/qt_renderer.h"
 #include "ui/ui_fixture.h"
@@ -267,10 +268,11 @@ TEST(QtRendering, HiddenFormWithoutRendererRendersToPng) {
     Log log;
     LoggedForm& form = app.createForm<LoggedForm>(log, "Hidden");
     form.edit.setText("ok");
-    ASSERT_TRUE(renderToPng(form, "ui_hidden_form.png"));
+    const std::string path = vesk::test::pngPath("ui-hidden-form");
+    ASSERT_TRUE(renderToPng(form, path));
     EXPECT_EQ(QtRenderer::of(app), nullptr) << "the renderer made for the picture is gone";
     EXPECT_EQ(form.edit.observer(), nullptr);
-    QImage png("ui_hidden_form.png");
+    QImage png(QString::fromStdString(path));
     EXPECT_EQ(png.width(), 400);
     EXPECT_FALSE(renderToPng(form, "/nonexistent-dir/x.png"));
 }
@@ -294,7 +296,7 @@ TEST(QtRendering, FormRendersToPngWithLateControlsAndPictures) {
     heading.setCaption("Bold heading");
     heading.setBold(true);
 
-    const std::string path = "ui_logged_form.png";
+    const std::string path = vesk::test::pngPath("ui-logged-form");
     ASSERT_TRUE(renderToPng(s.form, path));
     QImage png(QString::fromStdString(path));
     EXPECT_EQ(png.width(), 400);
