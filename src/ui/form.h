@@ -115,7 +115,6 @@ public:
     // of them and after the last stays. Throws std::logic_error for a
     // control of another form or one listed twice.
     void setTabOrder(const std::vector<Control*>& group);
-    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
 
     // Creates a control on this form (parent nullptr) or on a panel of it.
     // Names must be unique within the form; the empty name is allowed for
