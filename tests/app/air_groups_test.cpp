@@ -234,7 +234,6 @@ TEST_F(AirGroupsTest, ShowingStoresNothing) {
 // stored so. That tidies the data, it is no edit of the designer's, so it
 // does not make closing ask to save; what the designer types still does.
 TEST_F(AirGroupsTest, ShowingAGroupAboardShipNoneStoresNoneWithoutMarkingAChange) {
-    select(12);
     groups().set(G::Location, 12, 4012);
     groups().set(G::Location, 14, 4000);
     groups().set(G::Location, 15, 4000);
@@ -250,7 +249,8 @@ TEST_F(AirGroupsTest, ShowingAGroupAboardShipNoneStoresNoneWithoutMarkingAChange
     EXPECT_EQ(place(14), 0);
     EXPECT_FALSE(st.UnsavedChanges);
 
-    // By the fill of a return to the screen.
+    // By the fill of a return to the screen: group 15 is current, and
+    // aboard ship none again after its show tidied it.
     select(15);
     groups().set(G::Location, 15, 4000);
     showScreen("bDevice");
